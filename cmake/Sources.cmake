@@ -1,0 +1,11 @@
+# tazzle_glob(OUT dir...): every .cpp below the given source folders (missing folders are skipped).
+function(tazzle_glob out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+      list(APPEND files ${found})
+    endif()
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,46 @@
+#include "eng/ZipReader.h"
+
+#include <minizip/unzip.h>
+
+namespace eng {
+
+std::unique_ptr<ZipReader> ZipReader::open(const std::string& fullPath) {
+    unzFile zf = unzOpen64(fullPath.c_str());
+    if (!zf) return nullptr;
+    std::unique_ptr<ZipReader> r(new ZipReader());
+    r->m_zip = zf;
+    int rc = unzGoToFirstFile(zf);
+    while (rc == UNZ_OK) {
+        unz_file_info64 info;
+        char name[4096];
+        if (unzGetCurrentFileInfo64(zf, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) return nullptr;
+        r->m_names.emplace_back(name);
+        r->m_sizes.push_back(info.uncompressed_size);
+        rc = unzGoToNextFile(zf);
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE) return nullptr;
+    return r;
+}
+
+ZipReader::~ZipReader() {
+    if (m_zip) unzClose(static_cast<unzFile>(m_zip));
+}
+
+bool ZipReader::read(size_t i, std::vector<uint8_t>& out) {
+    out.clear();
+    if (i >= m_names.size()) return false;
+    unzFile zf = static_cast<unzFile>(m_zip);
+    if (unzGoToFirstFile(zf) != UNZ_OK) return false;
+    for (size_t k = 0; k < i; ++k)
+        if (unzGoToNextFile(zf) != UNZ_OK) return false;
+    if (unzOpenCurrentFile(zf) != UNZ_OK) return false;
+    uint8_t buf[65536];
+    int n;
+    while ((n = unzReadCurrentFile(zf, buf, sizeof buf)) > 0) out.insert(out.end(), buf, buf + n);
+    bool ok = n == 0 && unzCloseCurrentFile(zf) == UNZ_OK;   // CRC checked at close
+    if (n != 0) unzCloseCurrentFile(zf);
+    if (!ok) out.clear();
+    return ok;
+}
+
+}  // namespace eng
