@@ -1,11 +1,126 @@
 #include "eng/Input.h"
 
+#include <algorithm>
+
+#include "eng/Director.h"
+#include "eng/Layer.h"
+#include "eng/Log.h"
+#include "eng/Node.h"
+#include "eng/Scene.h"
+#include "eng/ui/Widget.h"
+
 namespace eng {
+
+namespace {
+
+Event g_touchEvent(Event::Type::Touch);
+Event g_keyEvent(Event::Type::Key);
+
+bool zLess(const Node* a, const Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return a->arrival() < b->arrival();
+}
+
+}  // namespace
 
 Input* Input::shared() {
     static Input input;
     return &input;
 }
+
+// ---------------------------------------------------------------- listeners
+
+void Input::addTouchListener(TouchListener* listener, Node* owner) {
+    if (!listener || !owner) {
+        log("Input: addTouchListener with a null %s ignored", listener ? "owner" : "listener");
+        return;
+    }
+    if (isTouchListenerRegistered(listener)) {
+        log("Input: touch listener added twice, ignored");
+        return;
+    }
+    listener->retain();
+    m_touchListeners.push_back(TouchEntry{listener, owner, ++m_order});
+}
+
+void Input::addKeyListener(KeyListener* listener, Node* owner) {
+    if (!listener || !owner) {
+        log("Input: addKeyListener with a null %s ignored", listener ? "owner" : "listener");
+        return;
+    }
+    for (const auto& e : m_keyListeners) {
+        if (e.listener == listener) {
+            log("Input: key listener added twice, ignored");
+            return;
+        }
+    }
+    listener->retain();
+    m_keyListeners.push_back(KeyEntry{listener, owner, ++m_order});
+}
+
+void Input::remove(Ref* listener) {
+    if (!listener) return;
+    for (size_t i = 0; i < m_touchListeners.size(); ++i) {
+        if (m_touchListeners[i].listener == listener) {
+            TouchListener* l = m_touchListeners[i].listener;
+            m_touchListeners.erase(m_touchListeners.begin() + static_cast<long>(i));
+            l->release();
+            return;
+        }
+    }
+    for (size_t i = 0; i < m_keyListeners.size(); ++i) {
+        if (m_keyListeners[i].listener == listener) {
+            KeyListener* l = m_keyListeners[i].listener;
+            m_keyListeners.erase(m_keyListeners.begin() + static_cast<long>(i));
+            l->release();
+            return;
+        }
+    }
+}
+
+void Input::removeAllFor(Node* owner) {
+    if (!owner) return;
+    // Collect first: a release may free a listener whose destruction touches nothing of ours, but
+    // keep the vectors consistent before any release runs.
+    std::vector<Ref*> dropped;
+    for (size_t i = 0; i < m_touchListeners.size();) {
+        if (m_touchListeners[i].owner == owner) {
+            dropped.push_back(m_touchListeners[i].listener);
+            m_touchListeners.erase(m_touchListeners.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    for (size_t i = 0; i < m_keyListeners.size();) {
+        if (m_keyListeners[i].owner == owner) {
+            dropped.push_back(m_keyListeners[i].listener);
+            m_keyListeners.erase(m_keyListeners.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    for (Ref* r : dropped) r->release();
+}
+
+bool Input::hasTouchListeners(const Node* owner) const {
+    for (const auto& e : m_touchListeners)
+        if (e.owner == owner) return true;
+    return false;
+}
+
+bool Input::hasKeyListeners(const Node* owner) const {
+    for (const auto& e : m_keyListeners)
+        if (e.owner == owner) return true;
+    return false;
+}
+
+bool Input::isTouchListenerRegistered(const TouchListener* l) const {
+    for (const auto& e : m_touchListeners)
+        if (e.listener == l) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- queue
 
 void Input::queueTouch(ui::TouchPhase phase, int id, Vec2 design) {
     m_queue.push_back(Queued{false, phase, id, design, KeyCode::None, false});
@@ -16,12 +131,270 @@ void Input::queueKey(KeyCode code, bool pressed) {
 }
 
 void Input::deliverQueued() {
-    // Dispatch to widgets and listeners comes with the widget layer; until then input is consumed.
-    m_queue.clear();
+    if (m_queue.empty()) return;
+    // Events queued by a callback wait for the next frame.
+    m_delivering.swap(m_queue);
+    for (const Queued& q : m_delivering) {
+        if (q.isKey)
+            dispatchKey(q.key, q.pressed);
+        else
+            dispatchTouch(q.phase, q.id, q.pos);
+    }
+    m_delivering.clear();
 }
 
 void Input::discardQueued() { m_queue.clear(); }
-void Input::dropClaims() {}
-void Input::reset() { m_queue.clear(); }
+
+void Input::dropClaims() {
+    std::vector<Live> live;
+    live.swap(m_live);
+    for (auto& l : live) releaseClaims(l.claims);
+}
+
+void Input::reset() {
+    m_queue.clear();
+    dropClaims();
+    std::vector<TouchEntry> touches;
+    touches.swap(m_touchListeners);
+    std::vector<KeyEntry> keys;
+    keys.swap(m_keyListeners);
+    for (auto& e : touches) e.listener->release();
+    for (auto& e : keys) e.listener->release();
+    m_order = 0;
+}
+
+bool Input::isLive(int touchId) const { return findLive(touchId) >= 0; }
+
+size_t Input::claimCount(int touchId) const {
+    long i = findLive(touchId);
+    return i < 0 ? 0 : m_live[static_cast<size_t>(i)].claims.size();
+}
+
+long Input::findLive(int id) const {
+    for (size_t i = 0; i < m_live.size(); ++i)
+        if (m_live[i].id == id) return static_cast<long>(i);
+    return -1;
+}
+
+// ---------------------------------------------------------------- walk
+
+// Appends to m_receivers, in reverse draw order, the nodes of the subtree that may receive: for
+// touches the touch-enabled widgets and listener owners of visible subtrees; for keys the
+// keyboard-enabled layers and key listener owners of the whole subtree.
+void Input::collect(Node* node, bool touches) {
+    if (touches && !node->isVisible()) return;
+    // The real children (a scroll view reports its inner container's children instead).
+    const std::vector<Node*>& kids = node->Node::getChildren();
+    const size_t base = m_sortBuf.size();
+    m_sortBuf.insert(m_sortBuf.end(), kids.begin(), kids.end());
+    std::stable_sort(m_sortBuf.begin() + static_cast<long>(base), m_sortBuf.end(), zLess);
+    const size_t count = m_sortBuf.size() - base;
+
+    size_t firstNonNegative = count;
+    for (size_t i = 0; i < count; ++i) {
+        if (m_sortBuf[base + i]->getLocalZOrder() >= 0) {
+            firstNonNegative = i;
+            break;
+        }
+    }
+    for (size_t i = count; i > firstNonNegative; --i) collect(m_sortBuf[base + i - 1], touches);
+
+    bool receives;
+    if (touches) {
+        auto* w = dynamic_cast<ui::Widget*>(node);
+        receives = (w && w->isTouchEnabled()) || hasTouchListeners(node);
+    } else {
+        auto* layer = dynamic_cast<Layer*>(node);
+        receives = (layer && layer->isKeyboardEnabled()) || hasKeyListeners(node);
+    }
+    if (receives) m_receivers.push_back(node);
+
+    for (size_t i = firstNonNegative; i > 0; --i) collect(m_sortBuf[base + i - 1], touches);
+    m_sortBuf.resize(base);
+}
+
+// ---------------------------------------------------------------- touches
+
+void Input::dispatchTouch(ui::TouchPhase phase, int id, Vec2 pos) {
+    if (phase == ui::TouchPhase::Began)
+        began(id, pos);
+    else
+        follow(phase, id, pos);
+}
+
+void Input::began(int id, Vec2 pos) {
+    if (findLive(id) >= 0) follow(ui::TouchPhase::Cancelled, id, pos);
+
+    Scene* scene = Director::instance()->runningScene();
+    if (!scene) return;
+
+    m_receivers.clear();
+    collect(scene, true);
+    std::vector<Node*> receivers;
+    receivers.swap(m_receivers);
+    for (Node* n : receivers) n->retain();
+
+    Live live{id, Touch(id, pos), {}};
+    m_live.push_back(std::move(live));
+    auto liveIndex = [this, id]() { return findLive(id); };
+
+    bool stop = false;
+    for (Node* node : receivers) {
+        if (stop) break;
+        if (!node->isRunning()) continue;
+
+        if (auto* w = dynamic_cast<ui::Widget*>(node); w && w->acceptsTouch(pos)) {
+            long li = liveIndex();
+            if (li < 0) break;   // cancelled from inside a callback
+            w->retain();
+            m_live[static_cast<size_t>(li)].claims.push_back(Claim{w, nullptr, nullptr});
+            w->handleTouch(ui::TouchPhase::Began, &m_live[static_cast<size_t>(li)].touch);
+            if (w->isSwallowTouches()) {
+                stop = true;
+                break;
+            }
+        }
+
+        // Listeners of this node, in registration order, as registered now.
+        std::vector<TouchListener*> listeners;
+        for (const auto& e : m_touchListeners)
+            if (e.owner == node) listeners.push_back(e.listener);
+        for (TouchListener* l : listeners) l->retain();
+        for (TouchListener* l : listeners) {
+            if (stop) break;
+            if (!isTouchListenerRegistered(l) || !l->isEnabled() || !node->isRunning() || !node->isVisibleInTree() ||
+                !l->onBegan)
+                continue;
+            long li = liveIndex();
+            if (li < 0) {
+                stop = true;
+                break;
+            }
+            auto fn = l->onBegan;
+            bool claimed = fn(&m_live[static_cast<size_t>(li)].touch, &g_touchEvent);
+            if (!claimed) continue;
+            li = liveIndex();
+            if (li < 0 || !isTouchListenerRegistered(l)) {
+                stop = li < 0;
+                continue;
+            }
+            l->retain();
+            node->retain();
+            m_live[static_cast<size_t>(li)].claims.push_back(Claim{nullptr, l, node});
+            if (l->isSwallow()) stop = true;
+        }
+        for (TouchListener* l : listeners) l->release();
+    }
+
+    long li = liveIndex();
+    if (li >= 0 && m_live[static_cast<size_t>(li)].claims.empty()) m_live.erase(m_live.begin() + li);
+    for (Node* n : receivers) n->release();
+    receivers.clear();
+    if (m_receivers.empty()) m_receivers.swap(receivers);   // keep the buffer
+}
+
+void Input::follow(ui::TouchPhase phase, int id, Vec2 pos) {
+    long li = findLive(id);
+    if (li < 0) return;   // nobody claimed this touch
+    const bool final = phase == ui::TouchPhase::Ended || phase == ui::TouchPhase::Cancelled;
+
+    // Take the live entry out when the touch ends, so callbacks see the claims ended and may
+    // start a new touch of the same id.
+    Live ending;
+    Live* live = &m_live[static_cast<size_t>(li)];
+    if (final) {
+        ending = std::move(*live);
+        m_live.erase(m_live.begin() + li);
+        live = &ending;
+    }
+    live->touch.moveTo(pos);
+    Touch touch = live->touch;
+    std::vector<Claim> claims = live->claims;   // retained by the live entry (or `ending`)
+    for (const Claim& c : claims) {
+        if (c.widget) c.widget->retain();
+        if (c.listener) {
+            c.listener->retain();
+            c.owner->retain();
+        }
+    }
+
+    for (const Claim& c : claims) {
+        bool swallow = false;
+        if (c.widget) {
+            auto* w = static_cast<ui::Widget*>(c.widget);
+            if (!w->isRunning()) continue;
+            w->handleTouch(phase, &touch);
+            swallow = w->isSwallowTouches();
+        } else {
+            TouchListener* l = c.listener;
+            if (!c.owner->isRunning() || !isTouchListenerRegistered(l)) continue;
+            std::function<void(Touch*, Event*)> fn;
+            if (phase == ui::TouchPhase::Moved)
+                fn = l->onMoved;
+            else if (phase == ui::TouchPhase::Ended)
+                fn = l->onEnded;
+            else
+                fn = l->onCancelled;
+            if (fn) fn(&touch, &g_touchEvent);
+            swallow = l->isSwallow();
+        }
+        if (swallow) break;
+    }
+
+    if (!final) {
+        long again = findLive(id);
+        if (again >= 0) m_live[static_cast<size_t>(again)].touch = touch;
+    }
+    releaseClaims(claims);
+    if (final) releaseClaims(ending.claims);
+}
+
+void Input::releaseClaims(std::vector<Claim>& claims) {
+    for (const Claim& c : claims) {
+        if (c.widget) c.widget->release();
+        if (c.listener) {
+            c.listener->release();
+            c.owner->release();
+        }
+    }
+    claims.clear();
+}
+
+// ---------------------------------------------------------------- keys
+
+void Input::dispatchKey(KeyCode code, bool pressed) {
+    Scene* scene = Director::instance()->runningScene();
+    if (!scene) return;
+    m_receivers.clear();
+    collect(scene, false);
+    std::vector<Node*> receivers;
+    receivers.swap(m_receivers);
+    for (Node* n : receivers) n->retain();
+
+    for (Node* node : receivers) {
+        if (!node->isRunning()) continue;
+        if (auto* layer = dynamic_cast<Layer*>(node); layer && layer->isKeyboardEnabled()) {
+            if (pressed)
+                layer->onKeyPressed(code, &g_keyEvent);
+            else
+                layer->onKeyReleased(code, &g_keyEvent);
+        }
+        std::vector<KeyListener*> listeners;
+        for (const auto& e : m_keyListeners)
+            if (e.owner == node) listeners.push_back(e.listener);
+        for (KeyListener* l : listeners) l->retain();
+        for (KeyListener* l : listeners) {
+            bool registered = false;
+            for (const auto& e : m_keyListeners) registered = registered || e.listener == l;
+            if (!registered || !node->isRunning()) continue;
+            auto fn = pressed ? l->onPressed : l->onReleased;
+            if (fn) fn(code, &g_keyEvent);
+        }
+        for (KeyListener* l : listeners) l->release();
+    }
+    for (Node* n : receivers) n->release();
+    receivers.clear();
+    if (m_receivers.empty()) m_receivers.swap(receivers);
+}
 
 }  // namespace eng

@@ -1,0 +1,58 @@
+// The whole boot, from the native entry to the head menu having entered (boot phase 4): health
+// notice, cover page with its 101 loading frames (tables, every save file, the pages built early),
+// exit and enter clips. Frames are stepped as fast as they run; teardown is not timed. Each
+// iteration starts from the save files the previous one left (the first from none).
+#include <benchmark/benchmark.h>
+#include <jni.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "eng/host.h"
+
+extern "C" void eng_app_init(JNIEnv* env);
+extern "C" int tazzle_boot_phase();
+
+// The engine names the entry only weakly; this reference links it in from the static core.
+void (*volatile g_nativeEntry)(JNIEnv*) = &eng_app_init;
+
+namespace {
+
+void BM_BootToHeadMenu(benchmark::State& state) {
+    if (!g_nativeEntry) {
+        state.SkipWithError("no native entry");
+        return;
+    }
+    char tmpl[] = "/tmp/tazzle_bootbench_XXXXXX";
+    if (!::mkdtemp(tmpl)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string dir = std::string(tmpl) + "/";
+    long frames = 0;
+    for (auto _ : state) {
+        eng::host::Config cfg;
+        cfg.resourceRoot = TAZZLE_RES_DIR;
+        cfg.writablePath = dir;
+        eng::host::configure(cfg);
+        if (!eng::host::boot()) {
+            state.SkipWithError("boot failed");
+            break;
+        }
+        frames = 0;
+        while (tazzle_boot_phase() != 4 && frames < 3000) {
+            eng::host::step(1);
+            ++frames;
+        }
+        state.PauseTiming();
+        if (frames >= 3000) state.SkipWithError("the head menu was never reached");
+        eng::host::resetAll();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = double(frames);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+BENCHMARK(BM_BootToHeadMenu)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The action interface. Actions run through Node::runAction and are stepped by the director in
+// phase 3 of each frame, over all nodes in start order.
+//
+// Entry rule: runAction calls startWithTarget(node) at once and registers the action; it is first
+// stepped in the frame after the one it was started in (started between frames N and N+1: first
+// step in N+1). It is stepped only while its target is running (on the running scene).
+//
+// Timing rule: every step gets the frame's dt (0.02 s from the host); an action adds it to its own
+// elapsed time, the first step included. After each step the director asks isDone(); a done
+// action is stopped (stop()) and dropped.
+//
+// stop() is called once when the action ends for any reason: done, Node::stopAction(s), cleanup
+// of the target, the target's destructor (then the target must not be used any more). After
+// stop() target() is null and the action does no further work; composite actions check target()
+// after each child and return when it became null. A stopped action may be run again; it then
+// starts over. The director retains target and action for the length of each step, so step()
+// may remove the target, stop itself or start other actions (they first act in the next frame).
+//
+// An action runs on one target at a time; use clone() for a second one. Overrides of
+// startWithTarget() and stop() call the base.
+#pragma once
+#include <cstdint>
+
+#include "eng/Ref.h"
+
+namespace eng {
+
+class Node;
+
+class Action : public Ref {
+public:
+    virtual void startWithTarget(Node* target);
+    virtual void step(double dt) = 0;
+    virtual void stop();
+    virtual bool isDone() const = 0;
+    virtual Action* clone() const = 0;   // a fresh, not started, autoreleased copy
+
+    Node* target() const { return m_target; }
+    int getTag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+protected:
+    Action() = default;
+
+private:
+    friend class ActionManager;
+    Node* m_target = nullptr;
+    int m_tag = -1;
+    long m_slot = -1;          // position in the director's action list while registered
+};
+
+}  // namespace eng

@@ -1,0 +1,459 @@
+#include "eng/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ActionManager.h"
+#include "Scheduler.h"
+#include "eng/Action.h"
+#include "eng/Director.h"
+#include "eng/Input.h"
+#include "eng/IntervalAction.h"
+#include "eng/Log.h"
+
+namespace eng {
+namespace {
+
+uint64_t g_arrivalCounter = 0;
+
+bool childLess(const Node* a, const Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return a->arrival() < b->arrival();
+}
+
+// Stable sort without a temporary buffer for the usual short, nearly sorted child lists.
+void sortChildren(std::vector<Node*>& v) {
+    if (v.size() <= 64) {
+        for (size_t i = 1; i < v.size(); ++i) {
+            Node* x = v[i];
+            size_t j = i;
+            while (j > 0 && childLess(x, v[j - 1])) {
+                v[j] = v[j - 1];
+                --j;
+            }
+            v[j] = x;
+        }
+    } else {
+        std::stable_sort(v.begin(), v.end(), childLess);
+    }
+}
+
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    stopAllActions();
+    Scheduler::shared()->unscheduleUpdate(this);
+    Scheduler::shared()->unscheduleAll(this);
+    Scheduler::shared()->removeAdvance(this);
+    Input::shared()->removeAllFor(this);
+    std::vector<Node*> children;
+    children.swap(m_children);
+    for (Node* c : children) {
+        c->m_parent = nullptr;
+        c->release();
+    }
+}
+
+bool Node::init() { return true; }
+
+// ---- children
+
+void Node::addChild(Node* child) {
+    if (!child) {
+        log("Node::addChild: null child ignored");
+        return;
+    }
+    if (child == this) {
+        log("Node::addChild: a node cannot be its own child");
+        return;
+    }
+    if (child->m_parent) {
+        log("Node::addChild: child already has a parent; ignored");
+        return;
+    }
+    child->retain();
+    child->m_parent = this;
+    child->m_arrival = ++g_arrivalCounter;
+    m_children.push_back(child);
+    m_childrenDirty = true;
+    if (m_running) {
+        child->enterTree();
+        if (child->m_parent == this) child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::addChild(Node* child, int localZOrder) {
+    if (child && !child->m_parent && child != this) child->m_localZ = localZOrder;
+    addChild(child);
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (child && !child->m_parent && child != this) {
+        child->m_localZ = localZOrder;
+        child->m_tag = tag;
+    }
+    addChild(child);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (child && !child->m_parent && child != this) {
+        child->m_localZ = localZOrder;
+        child->m_name = name;
+    }
+    addChild(child);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->m_parent != this) return;
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end()) return;
+    child->retain();   // alive through onExit and cleanup even if they drop other references
+    if (child->m_running) child->exitTree();
+    if (cleanup) child->cleanup();
+    it = std::find(m_children.begin(), m_children.end(), child);   // callbacks may have changed the list
+    if (it != m_children.end() && child->m_parent == this) {
+        m_children.erase(it);
+        child->m_parent = nullptr;
+        child->release();
+    }
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    Node* c = getChildByTag(tag);
+    if (c)
+        removeChild(c, cleanup);
+    else
+        log("Node::removeChildByTag: no child with tag %d", tag);
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (m_parent) m_parent->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    std::vector<Node*> old;
+    old.swap(m_children);
+    for (Node* c : old) {
+        if (c->m_running) c->exitTree();
+        if (cleanup) c->cleanup();
+        c->m_parent = nullptr;
+        c->release();
+    }
+}
+
+Node* Node::getChildByTag(int tag) {
+    for (Node* c : m_children)
+        if (c->m_tag == tag) return c;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) {
+    for (Node* c : m_children)
+        if (c->m_name == name) return c;
+    return nullptr;
+}
+
+const std::vector<Node*>& Node::getChildren() { return m_children; }
+std::vector<Node*> Node::childrenSnapshot() const { return m_children; }
+ssize_t Node::getChildrenCount() { return static_cast<ssize_t>(m_children.size()); }
+
+void Node::sortChildrenIfDirty() {
+    if (!m_childrenDirty) return;
+    sortChildren(m_children);
+    m_childrenDirty = false;
+}
+
+void Node::sortAllChildren() { sortChildrenIfDirty(); }
+
+void Node::setLocalZOrder(int z) {
+    if (z == m_localZ) return;
+    m_localZ = z;
+    m_arrival = ++g_arrivalCounter;
+    if (m_parent) m_parent->m_childrenDirty = true;
+}
+
+// ---- geometry
+
+void Node::setPosition(const Vec2& pos) {
+    m_position = pos;
+    markTransformDirty();
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+    m_anchor = anchor;
+    markTransformDirty();
+}
+
+Vec2 Node::getAnchorPointInPoints() const { return Vec2{m_anchor.x * m_size.width, m_anchor.y * m_size.height}; }
+
+void Node::setContentSize(const Size& size) {
+    m_size = size;
+    markTransformDirty();
+}
+
+void Node::setRotation(float degrees) {
+    m_rotation = degrees;
+    markTransformDirty();
+}
+
+void Node::setScaleX(float sx) {
+    m_scaleX = sx;
+    markTransformDirty();
+}
+
+void Node::setScaleY(float sy) {
+    m_scaleY = sy;
+    markTransformDirty();
+}
+
+void Node::setScale(float s) { setScale(s, s); }
+
+void Node::setScale(float sx, float sy) {
+    m_scaleX = sx;
+    m_scaleY = sy;
+    markTransformDirty();
+}
+
+void Node::setIgnoreAnchorForPosition(bool ignore) {
+    m_ignoreAnchor = ignore;
+    markTransformDirty();
+}
+
+Affine Node::getNodeToParentTransform() const {
+    if (!m_transformDirty) return m_toParent;
+    const double rad = static_cast<double>(m_rotation) * M_PI / 180.0;
+    const float cs = static_cast<float>(std::cos(rad));
+    const float sn = static_cast<float>(std::sin(rad));
+    const Vec2 a = getAnchorPointInPoints();
+    Vec2 p = m_position;
+    if (m_ignoreAnchor) p += a;
+    Affine t;
+    // R clockwise: (x, y) -> (x cos + y sin, -x sin + y cos), after S and T(-a), before T(p).
+    t.a = cs * m_scaleX;
+    t.b = -sn * m_scaleX;
+    t.c = sn * m_scaleY;
+    t.d = cs * m_scaleY;
+    t.tx = p.x - (t.a * a.x + t.c * a.y);
+    t.ty = p.y - (t.b * a.x + t.d * a.y);
+    m_toParent = t;
+    m_transformDirty = false;
+    return t;
+}
+
+Affine Node::getNodeToWorldTransform() const {
+    Affine t = getNodeToParentTransform();
+    for (const Node* p = m_parent; p; p = p->m_parent) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+Affine Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& p) const { return getNodeToWorldTransform().apply(p); }
+Vec2 Node::convertToNodeSpace(const Vec2& p) const { return getWorldToNodeTransform().apply(p); }
+Vec2 Node::convertToWorldSpaceAR(const Vec2& p) const { return convertToWorldSpace(p + getAnchorPointInPoints()); }
+Vec2 Node::convertToNodeSpaceAR(const Vec2& p) const { return convertToNodeSpace(p) - getAnchorPointInPoints(); }
+
+Rect Node::getBoundingBox() const {
+    const Affine t = getNodeToParentTransform();
+    const Vec2 c[4] = {t.apply({0, 0}), t.apply({m_size.width, 0}), t.apply({0, m_size.height}),
+                       t.apply({m_size.width, m_size.height})};
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (const Vec2& v : c) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    return Rect{minX, minY, maxX - minX, maxY - minY};
+}
+
+// ---- appearance
+
+void Node::setVisible(bool visible) { m_visible = visible; }
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n; n = n->m_parent)
+        if (!n->m_visible) return false;
+    return true;
+}
+
+void Node::setOpacity(uint8_t opacity) { m_opacity = opacity; }
+
+uint8_t Node::getDisplayedOpacity() const {
+    if (!m_parent || !m_parent->m_cascadeOpacity) return m_opacity;
+    return static_cast<uint8_t>(m_opacity * m_parent->getDisplayedOpacity() / 255);
+}
+
+void Node::setColor(const Color3B& color) { m_color = color; }
+
+Color3B Node::getDisplayedColor() const {
+    if (!m_parent || !m_parent->m_cascadeColor) return m_color;
+    const Color3B p = m_parent->getDisplayedColor();
+    return Color3B{static_cast<uint8_t>(m_color.r * p.r / 255), static_cast<uint8_t>(m_color.g * p.g / 255),
+                   static_cast<uint8_t>(m_color.b * p.b / 255)};
+}
+
+// ---- life cycle
+
+void Node::onEnter() {
+    m_running = true;
+    if (m_advanceEnabled) Scheduler::shared()->addAdvance(this);
+    std::vector<Node*> kids = m_children;
+    for (Node* c : kids) c->retain();
+    for (Node* c : kids) {
+        if (c->m_parent == this && !c->m_running) c->enterTree();
+        c->release();
+    }
+}
+
+void Node::onEnterTransitionDidFinish() {
+    std::vector<Node*> kids = m_children;
+    for (Node* c : kids) c->retain();
+    for (Node* c : kids) {
+        if (c->m_parent == this) c->onEnterTransitionDidFinish();
+        c->release();
+    }
+}
+
+void Node::onExit() {
+    m_running = false;
+    Scheduler::shared()->removeAdvance(this);
+    std::vector<Node*> kids = m_children;
+    for (Node* c : kids) c->retain();
+    for (Node* c : kids) {
+        if (c->m_parent == this && c->m_running) c->exitTree();
+        c->release();
+    }
+}
+
+void Node::enterTree() {
+    retain();
+    onEnter();
+    release();
+}
+
+void Node::exitTree() {
+    retain();
+    onExit();
+    release();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleUpdate();
+    unscheduleAllCallbacks();
+    std::vector<Node*> kids = m_children;
+    for (Node* c : kids) c->retain();
+    for (Node* c : kids) {
+        c->cleanup();
+        c->release();
+    }
+}
+
+// ---- scheduling
+
+void Node::scheduleUpdate() { Scheduler::shared()->scheduleUpdate(this); }
+void Node::unscheduleUpdate() { Scheduler::shared()->unscheduleUpdate(this); }
+void Node::update(float) {}
+
+void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
+    Scheduler::shared()->scheduleOnce(this, std::move(fn), IntervalAction::seconds(delay), key);
+}
+void Node::unschedule(const std::string& key) { Scheduler::shared()->unschedule(this, key); }
+bool Node::isScheduled(const std::string& key) const { return Scheduler::shared()->isScheduled(this, key); }
+std::vector<std::string> Node::scheduledKeys() const { return Scheduler::shared()->keys(this); }
+void Node::unscheduleAllCallbacks() { Scheduler::shared()->unscheduleAll(this); }
+
+void Node::advance(float) {}
+
+void Node::setAdvanceEnabled(bool enabled) {
+    m_advanceEnabled = enabled;
+    if (enabled && m_running)
+        Scheduler::shared()->addAdvance(this);
+    else if (!enabled)
+        Scheduler::shared()->removeAdvance(this);
+}
+
+// ---- actions
+
+Action* Node::runAction(Action* action) {
+    if (!action) {
+        log("Node::runAction: null action ignored");
+        return nullptr;
+    }
+    if (action->target()) {
+        log("Node::runAction: the action already runs on a target; ignored (clone it)");
+        return action;
+    }
+    action->startWithTarget(this);
+    m_actions.push_back(action);
+    ActionManager::shared()->add(this, action);
+    return action;
+}
+
+void Node::stopAllActions() {
+    while (!m_actions.empty()) ActionManager::shared()->remove(m_actions.front());
+}
+
+void Node::stopAction(Action* action) {
+    if (!action || std::find(m_actions.begin(), m_actions.end(), action) == m_actions.end()) return;
+    ActionManager::shared()->remove(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    if (Action* a = getActionByTag(tag)) ActionManager::shared()->remove(a);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    for (Action* a : m_actions)
+        if (a->getTag() == tag) return a;
+    return nullptr;
+}
+
+int Node::runningActionCount() const {
+    int n = 0;
+    for (Action* a : m_actions)
+        if (!a->isDone()) ++n;
+    return n;
+}
+
+// ---- drawing
+
+void Node::visit() {
+    Affine parentWorld;
+    uint8_t parentOpacity = 255;
+    bool parentCascades = false;
+    if (m_parent) {
+        parentWorld = m_parent->getNodeToWorldTransform();
+        parentOpacity = m_parent->getDisplayedOpacity();
+        parentCascades = m_parent->m_cascadeOpacity;
+    }
+    visitAt(parentWorld, parentOpacity, parentCascades);
+}
+
+void Node::visitAt(const Affine& parentWorld, uint8_t parentOpacity, bool parentCascades) {
+    if (!m_visible) return;
+    sortChildrenIfDirty();
+    const Affine world = parentWorld * getNodeToParentTransform();
+    const uint8_t opacity =
+        parentCascades ? static_cast<uint8_t>(m_opacity * parentOpacity / 255) : m_opacity;
+    std::vector<DrawRecord>* out = Director::instance()->drawTarget();
+    size_t i = 0;
+    const size_t n = m_children.size();
+    for (; i < n && m_children[i]->m_localZ < 0; ++i) m_children[i]->visitAt(world, opacity, m_cascadeOpacity);
+    if (out) draw(*out, world, opacity);
+    for (; i < n; ++i) m_children[i]->visitAt(world, opacity, m_cascadeOpacity);
+}
+
+void Node::draw(std::vector<DrawRecord>& out, const Affine& world, uint8_t opacity) {
+    out.push_back(DrawRecord{this, drawKind(), world, opacity});
+}
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+#include "eng/Spawn.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+double maxOf(const std::vector<IntervalAction*>& v) {
+    double d = 0;
+    for (auto* a : v)
+        if (a) d = std::max(d, a->duration());
+    return d;
+}
+}  // namespace
+
+Spawn::Spawn(const std::vector<IntervalAction*>& actions) : IntervalAction(maxOf(actions)) {
+    for (auto* a : actions) {
+        if (!a) continue;
+        a->retain();
+        m_children.push_back(a);
+    }
+}
+
+Spawn::~Spawn() {
+    for (auto* a : m_children) a->release();
+}
+
+Spawn* Spawn::create(std::initializer_list<IntervalAction*> actions) {
+    return create(std::vector<IntervalAction*>(actions));
+}
+
+Spawn* Spawn::create(const std::vector<IntervalAction*>& actions) {
+    auto* s = new Spawn(actions);
+    s->autorelease();
+    return s;
+}
+
+Action* Spawn::clone() const {
+    std::vector<IntervalAction*> copies;
+    copies.reserve(m_children.size());
+    for (auto* a : m_children) copies.push_back(static_cast<IntervalAction*>(a->clone()));
+    return create(copies);
+}
+
+void Spawn::startWithTarget(Node* target) {
+    for (auto* c : m_children)
+        if (c->target()) c->stop();
+    IntervalAction::startWithTarget(target);
+}
+
+void Spawn::step(double dt) {
+    if (m_done || !target()) return;
+    Node* t = target();
+    if (m_first) {
+        m_first = false;
+        for (auto* c : m_children) c->startWithTarget(t);
+    }
+    m_elapsed += dt;
+    bool all = true;
+    for (auto* c : m_children) {
+        if (!c->isDone()) {
+            c->step(dt);
+            if (!target()) return;   // stopped by a child
+        }
+        if (!c->isDone()) all = false;
+    }
+    if (all) m_done = true;
+}
+
+void Spawn::stop() {
+    for (auto* c : m_children)
+        if (c->target()) c->stop();
+    IntervalAction::stop();
+}
+
+}  // namespace eng

@@ -1,0 +1,141 @@
+#include "eng/db/Factory.h"
+
+#include "../AnimJson.h"
+#include "eng/Files.h"
+#include "eng/Log.h"
+#include "eng/Reset.h"
+#include "eng/db/Display.h"
+
+namespace eng {
+namespace db {
+
+namespace {
+
+void resetFactory(ResetLevel) { Factory::shared()->clear(); }
+
+bool fail(std::string* error, const std::string& msg) {
+    if (error) *error = msg;
+    return false;
+}
+
+std::string stemOf(const std::string& file) {
+    size_t slash = file.find_last_of('/');
+    std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+    size_t dot = base.find('.');
+    return dot == std::string::npos ? base : base.substr(0, dot);
+}
+
+}  // namespace
+
+Factory* Factory::shared() {
+    static Factory* s = [] {
+        addResetHook(&resetFactory);
+        return new Factory();
+    }();
+    return s;
+}
+
+bool Factory::parseSkeleton(const std::string& text, SkeletonData& out, float scale, std::string* error) {
+    rapidjson::Document doc;
+    if (!AnimJson::parse(text, doc, error)) return false;
+    if (!AnimJson::hasFormat(doc, "eng.dbskeleton/1")) return fail(error, "not an eng.dbskeleton/1 descriptor");
+    SkeletonData sk;
+    sk.name = AnimJson::str(doc, "name");
+    if (!AnimJson::number(doc, "fps", sk.fps) || !(sk.fps > 0)) return fail(error, "bad fps");
+    auto arms = doc.FindMember("armatures");
+    if (arms == doc.MemberEnd() || !arms->value.IsArray()) return fail(error, "no \"armatures\" array");
+    for (const auto& a : arms->value.GetArray()) {
+        if (!a.IsObject()) return fail(error, "an armature is not an object");
+        DbArmatureData d;
+        d.name = AnimJson::str(a, "name");
+        if (d.name.empty()) return fail(error, "an armature has no name");
+        auto bones = a.FindMember("bones");
+        if (bones != a.MemberEnd() && !AnimJson::readBones(bones->value, d.bones, scale, error)) return false;
+        auto anims = a.FindMember("animations");
+        if (anims != a.MemberEnd()) {
+            if (!anims->value.IsArray()) return fail(error, "bad animations of " + d.name);
+            for (const auto& an : anims->value.GetArray()) {
+                if (!an.IsObject()) return fail(error, "an animation of " + d.name + " is not an object");
+                DbAnimationData ad;
+                ad.name = AnimJson::str(an, "name");
+                if (!AnimJson::integer(an, "frames", ad.frames) || ad.frames < 0 ||
+                    !AnimJson::integer(an, "times", ad.times) || ad.times < 0)
+                    return fail(error, "bad animation \"" + ad.name + "\" of " + d.name);
+                d.animations.push_back(std::move(ad));
+            }
+        }
+        sk.armatures.push_back(std::move(d));
+    }
+    out = std::move(sk);
+    return true;
+}
+
+bool Factory::loadSkeleton(const std::string& file, const std::string& name, float scale) {
+    const std::string path = Files::shared()->fullPath(file);
+    if (path.empty()) {
+        log("db::Factory: skeleton \"%s\" not found", file.c_str());
+        return false;
+    }
+    SkeletonData sk;
+    std::string error;
+    if (!parseSkeleton(Files::shared()->readText(path), sk, scale, &error)) {
+        log("db::Factory: skeleton \"%s\" is invalid: %s", file.c_str(), error.c_str());
+        return false;
+    }
+    std::string key = !name.empty() ? name : !sk.name.empty() ? sk.name : stemOf(file);
+    if (hasSkeleton(key)) return true;
+    sk.name = key;
+    m_skeletons.emplace_back(key, std::make_shared<const SkeletonData>(std::move(sk)));
+    return true;
+}
+
+bool Factory::loadAtlas(const std::string& file, const std::string& name, float) {
+    const std::string path = Files::shared()->fullPath(file);
+    if (path.empty()) {
+        log("db::Factory: atlas \"%s\" not found", file.c_str());
+        return false;
+    }
+    rapidjson::Document doc;
+    std::string error;
+    if (!AnimJson::parse(Files::shared()->readText(path), doc, &error) || !AnimJson::hasFormat(doc, "eng.dbatlas/1")) {
+        log("db::Factory: atlas \"%s\" is invalid %s", file.c_str(), error.c_str());
+        return false;
+    }
+    AtlasData at;
+    at.name = !name.empty() ? name : AnimJson::str(doc, "name", stemOf(file));
+    at.image = AnimJson::str(doc, "image");
+    auto sz = doc.FindMember("size");
+    Vec2 v;
+    if (sz != doc.MemberEnd() && AnimJson::readVec2(sz->value, v)) at.size = Size{v.x, v.y};
+    m_atlases.emplace(at.name, at);
+    return true;
+}
+
+bool Factory::hasSkeleton(const std::string& name) const {
+    for (const auto& s : m_skeletons)
+        if (s.first == name) return true;
+    return false;
+}
+
+const AtlasData* Factory::atlas(const std::string& name) const {
+    auto it = m_atlases.find(name);
+    return it == m_atlases.end() ? nullptr : &it->second;
+}
+
+Display* Factory::buildDisplay(const std::string& armature, const std::string& data) {
+    for (const auto& s : m_skeletons) {
+        if (!data.empty() && s.first != data) continue;
+        for (const DbArmatureData& a : s.second->armatures)
+            if (a.name == armature) return Display::create(s.second, &a);
+    }
+    log("db::Factory: no armature \"%s\"%s%s", armature.c_str(), data.empty() ? "" : " in ", data.c_str());
+    return nullptr;
+}
+
+void Factory::clear() {
+    m_skeletons.clear();
+    m_atlases.clear();
+}
+
+}  // namespace db
+}  // namespace eng

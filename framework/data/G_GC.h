@@ -1,0 +1,74 @@
+// The read-only configuration tables: fourteen tables of records read once, during loading, from
+// "data/*.bin" (records concatenated in row order in the G_File encoding; no header, no count).
+// Row r of a table is the r-th record of its file, whatever its id field holds. A file whose last
+// record is cut short still yields that record, its missing fields 0 or empty.
+//
+// get(table, row) outside a table logs the table and row (once per table) and returns a shared
+// default record of the table's class (all fields 0 or empty), so a caller never reads outside.
+// A table id outside 0-13 gives null from get and 0 from getCnt.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "framework/G_SharedClass.h"
+#include "framework/data/G_GameCfg.h"
+
+namespace Y_Arcade {
+
+class G_File;
+
+class G_GC : public G_SharedClass {
+public:
+    enum CFG_INDEX {
+        CFG_ACHI = 0,
+        CFG_DAILY = 1,
+        CFG_MODE = 2,
+        CFG_SKIN_SNAKE = 3,
+        CFG_SKIN_SWORD = 4,
+        CFG_SKIN_PAIR = 5,
+        CFG_SKIN_CAR = 6,
+        CFG_NAME_SNAKE = 7,
+        CFG_VIRUS_SNAKE = 8,
+        CFG_DIFF_PAIR = 9,
+        CFG_VIP = 10,
+        CFG_EVENT = 11,
+        CFG_FRUIT_LV = 12,
+        CFG_DIFFERENCES_LV = 13,
+        CFG_CNT = 14
+    };
+
+    static G_GC* getShared();
+    ~G_GC() override;
+
+    void load();     // tables 0 to 13 in id order; a second call appends the rows again
+    void unload();   // deletes every record and empties every table
+
+    G_GameCfg* get(int table, int row);
+    int getCnt(int table) const;
+    static const char* getFileName(int table);   // "achi.bin" ... (null outside 0-13)
+
+    // One reader per table (load() calls them in id order).
+    void load_achi();
+    void load_daily();
+    void load_mode();
+    void load_skin(int table);   // 3-6
+    void load_text();
+    void load_virus();
+    void load_diff();
+    void load_vip();
+    void load_event();
+    void load_fruitLv();
+    void load_differencesLv();
+
+    static G_GC* s_pShared;
+
+private:
+    G_GC();
+    template <class T, class ReadFields>
+    void loadTable(int table, ReadFields read);
+
+    std::vector<G_GameCfg*> m_datas[CFG_CNT];
+    bool m_warned[CFG_CNT] = {};
+};
+
+}  // namespace Y_Arcade

@@ -1,0 +1,63 @@
+#include "framework/data/G_GDSkin.h"
+
+#include "framework/G_File.h"
+#include "framework/data/G_GC.h"
+#include "framework/data/SkinData.h"
+
+namespace Y_Arcade {
+
+G_GDSkin::G_GDSkin(int table, int format, bool leaveLast) : m_table(table), m_format(format) {
+    int rows = G_GC::getShared()->getCnt(table);
+    m_count = leaveLast ? rows - 1 : rows;
+    if (m_count < 0) m_count = 0;
+    m_owned.assign(static_cast<size_t>(m_count), 0);
+}
+
+G_GDSkin::~G_GDSkin() = default;
+
+void G_GDSkin::reset() {
+    G_GC* gc = G_GC::getShared();
+    int rows = gc->getCnt(m_table);
+    for (int i = 0; i < m_count; ++i) {
+        bool free = i < rows && static_cast<const SkinData*>(gc->get(m_table, i))->isFree();
+        m_owned[static_cast<size_t>(i)] = free ? 1 : 0;
+    }
+    if (m_count >= 1) m_owned[0] = 1;
+    m_skin = 0;
+    resetExtra();
+}
+
+void G_GDSkin::save(G_File* f) {
+    f->writeInt(m_format);
+    f->writeInt(m_skin);
+    f->writeInt(m_count);
+    for (int v : m_owned) f->writeInt(v);
+    saveExtra(f);
+}
+
+bool G_GDSkin::load(G_File* f) {
+    int version = f->readInt();
+    m_skin = f->readInt();
+    int stored = f->readInt();
+    for (int i = 0; i < stored && !f->isOverLoad(); ++i) {
+        int v = f->readInt();
+        if (i < m_count) m_owned[static_cast<size_t>(i)] = v;
+    }
+    loadExtra(f, version);
+    if (m_skin < 0 || m_skin >= m_count) m_skin = 0;
+    return isBadContent(f);
+}
+
+void G_GDSkin::setSkin(int i) {
+    if (i < 0 || i >= m_count || i == m_skin) return;
+    m_skin = i;
+    G_GameData::save();
+}
+
+void G_GDSkin::doSkinGot(int i) {
+    if (i < 0 || i >= m_count || m_owned[static_cast<size_t>(i)] != 0) return;
+    m_owned[static_cast<size_t>(i)] = 1;
+    G_GameData::save();
+}
+
+}  // namespace Y_Arcade

@@ -1,0 +1,39 @@
+#include "framework/data/G_GameData.h"
+
+#include <cstdio>
+
+#include "framework/G_File.h"
+
+namespace Y_Arcade {
+
+G_GameData::~G_GameData() = default;
+
+std::string G_GameData::getFilePath() { return G_File::getWritablePath() + getFileName(); }
+
+bool G_GameData::isBadContent(const G_File* f) { return !f->isReadOver() || f->isOverLoad(); }
+
+bool G_GameData::save() {
+    std::string path = getFilePath();
+    std::string tmp = path + ".tmp";
+    bool written;
+    {
+        G_File f(tmp, G_File::FILE_OPEN_WRITE);
+        if (!f.isOpenSucc()) return true;
+        save(&f);
+        written = f.isWriteSucc();
+    }
+    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return true;
+    }
+    return false;
+}
+
+bool G_GameData::load() {
+    G_File f(getFilePath(), G_File::FILE_OPEN_READ);
+    if (!f.isOpenSucc()) return true;
+    if (load(&f)) reset();
+    return false;
+}
+
+}  // namespace Y_Arcade

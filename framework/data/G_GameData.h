@@ -1,0 +1,35 @@
+// Abstract base of every save object: it knows its file name and how to write and read itself
+// through G_File, and falls back to its defaults when its file is missing or damaged.
+//
+// A save file lives at the writable path followed by its name and starts with its format version.
+// It is good only when reading its format consumes it exactly (no bytes left, no over-read).
+//
+// Saving writes the same bytes to "<name>.tmp" in the same folder, checks that every write reached
+// the file, and renames it over the old file, so a kill or a full disk in the middle of a save
+// leaves the previous file whole. save() and load() return true on failure (file not opened, or
+// for save also not written); load() of a bad file resets the object and returns false.
+#pragma once
+#include <string>
+
+namespace Y_Arcade {
+
+class G_File;
+
+class G_GameData {
+public:
+    virtual ~G_GameData();
+    virtual void reset() = 0;
+    virtual std::string getFileName() = 0;
+    virtual bool save();
+    virtual bool load();
+    virtual void save(G_File* f) = 0;
+    virtual bool load(G_File* f) = 0;   // true when the content is bad
+
+    std::string getFilePath();          // writable path + file name
+
+protected:
+    // Bad content: bytes left over after the last field, or a read past the end.
+    static bool isBadContent(const G_File* f);
+};
+
+}  // namespace Y_Arcade

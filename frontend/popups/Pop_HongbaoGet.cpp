@@ -1,0 +1,126 @@
+#include "frontend/popups/Pop_HongbaoGet.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "eng/ui/Button.h"
+#include "eng/ui/Text.h"
+#include "framework/G_Music.h"
+#include "framework/G_Tools.h"
+#include "framework/data/G_GD.h"
+#include "framework/data/G_GDBase.h"
+
+namespace Y_Arcade {
+
+namespace {
+constexpr int kCloseTag = 300;
+constexpr int kFirstButtonTag = 300;
+constexpr int kAmountTag = 200;
+constexpr int kBalanceTag = 201;
+constexpr int kCapTag = 400;
+constexpr int kClickEffect = 14;
+
+void setTextf(eng::ui::Text* text, const char* fmt, double v) {
+    if (!text) return;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, v);
+    text->setString(buf);
+}
+}  // namespace
+
+Pop_HongbaoGet* Pop_HongbaoGet::s_pShared = nullptr;
+
+Pop_HongbaoGet* Pop_HongbaoGet::getShared() { return buildShared(s_pShared); }
+
+void Pop_HongbaoGet::delShared() {
+    Pop_HongbaoGet* node = s_pShared;
+    s_pShared = nullptr;
+    if (node) node->delFromMgr();
+}
+
+Pop_HongbaoGet::~Pop_HongbaoGet() {
+    if (s_pShared == this) s_pShared = nullptr;
+}
+
+bool Pop_HongbaoGet::init() {
+    if (!G_UINode::init()) return false;
+    m_isPop = 1;
+    if (!initWithFile("ui28hongbaoScene.csb")) return false;
+    m_closeBtn = dynamic_cast<eng::ui::Button*>(findWidget(m_panel, {kCloseTag}));
+    if (m_closeBtn) {
+        m_closeBtn->setZoomScale(-0.1f);
+        m_closeBtn->setTouchListener([this](eng::Ref* sender, eng::ui::TouchPhase type) { touchEvent_btn(sender, type); });
+    }
+    m_amountText = dynamic_cast<eng::ui::Text*>(findWidget(m_panel, {kAmountTag}));
+    m_balanceText = dynamic_cast<eng::ui::Text*>(findWidget(m_panel, {kBalanceTag}));
+    m_capText = dynamic_cast<eng::ui::Text*>(findWidget(m_panel, {kCapTag}));
+    if (m_capText) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%d", static_cast<int>(G_GD::getShared()->getBase()->getHongbaoMax()));
+        m_capText->setString(buf);
+    }
+    return true;
+}
+
+void Pop_HongbaoGet::doEnterStart() {
+    G_UINode::doEnterStart();
+    scheduleUpdate();
+}
+
+void Pop_HongbaoGet::doEnterEnd() { G_UINode::doEnterEnd(); }
+
+void Pop_HongbaoGet::doExitStart() {
+    G_UINode::doExitStart();
+    unscheduleUpdate();
+}
+
+void Pop_HongbaoGet::doExitEnd() { G_UINode::doExitEnd(); }
+
+void Pop_HongbaoGet::update(float dt) {}
+
+float Pop_HongbaoGet::calcAmount(float total, int count, float cap, int r70, int r250) {
+    float d = 1.0f;
+    if (total > cap) {
+        d = static_cast<float>(r70 + 30) * 0.4f / 100.0f;
+    } else if (total > cap * 0.4f) {
+        d = 1.0f - (total / cap - 0.4f);
+    }
+    float e = static_cast<float>(r250) / 100.0f;
+    float k = count < 3 ? static_cast<float>(3 - count) * 2.0f + e : e;
+    return std::max(cap * (d * k) / 50.0f, 0.01f);
+}
+
+bool Pop_HongbaoGet::checkPopup() {
+    G_GDBase* base = G_GD::getShared()->getBase();
+    float cap = base->getHongbaoMax();
+    // The damping's draw is made only when the total is above the cap.
+    int r70 = base->m_hbTotal > cap ? G_Tools::getRandom(70) : 0;
+    int r250 = G_Tools::getRandom(100, 250);
+    float amount = calcAmount(base->m_hbTotal, base->m_hbCount, cap, r70, r250);
+    base->addHongbao(amount, true);
+    setIn(0, true);
+    setShowInfo(amount, base->m_hbBalance);
+    return true;
+}
+
+void Pop_HongbaoGet::setShowInfo(float amount, float balance) {
+    setTextf(m_amountText, "%0.2f", amount);
+    setTextf(m_balanceText, "%0.2f", balance);
+}
+
+void Pop_HongbaoGet::touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type) {
+    if (!isTouchEnable()) return;
+    auto* button = dynamic_cast<eng::ui::Button*>(sender);
+    if (!button) return;
+    if (type == eng::ui::TouchPhase::Began) {
+        G_Music::getShared()->play_EF(kClickEffect, false);
+    } else if (type == eng::ui::TouchPhase::Ended) {
+        doTouchAction_btn(button->getTag() - kFirstButtonTag);
+    }
+}
+
+void Pop_HongbaoGet::doTouchAction_btn(int index) {
+    if (index == kCloseTag - kFirstButtonTag) setOut(true);
+}
+
+}  // namespace Y_Arcade

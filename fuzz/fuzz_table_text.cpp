@@ -1,0 +1,6 @@
+// Table loader load_text.
+#include "FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz::fuzzTableLoader(Y_Arcade::G_GC::CFG_NAME_SNAKE, data, size, [](Y_Arcade::G_GC* gc) { gc->load_text(); });
+}

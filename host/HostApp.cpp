@@ -1,0 +1,240 @@
+#include "host/HostApp.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <thread>
+
+#include "eng/Director.h"
+#include "eng/Files.h"
+#include "eng/Log.h"
+#include "eng/host.h"
+#include "host/BootWatch.h"
+#include "host/InputScript.h"
+
+namespace tazzle {
+namespace {
+
+bool isDirectory(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string withSlash(std::string p) {
+    if (!p.empty() && p.back() != '/') p.push_back('/');
+    return p;
+}
+
+}  // namespace
+
+std::string HostApp::usage() {
+    return "Usage: tazzle [options]\n"
+           "Runs the game headless: boots the app and steps frames of 0.02 s.\n"
+           "\n"
+           "Options:\n"
+           "  --res DIR        resource folder (default: the build's res/)\n"
+           "  --writable DIR   writable folder for save files, created if needed\n"
+           "                   (default: $XDG_DATA_HOME/tazzle/ or ~/.local/share/tazzle/)\n"
+           "  --script FILE    input script applied while running (format below)\n"
+           "  --frames N       stop after N ticks of 0.02 s\n"
+           "  --seconds S      stop after S seconds of game time (S / 0.02 ticks)\n"
+           "  --realtime       pace the ticks at 50 per second instead of running flat out\n"
+           "  --help           show this text\n"
+           "Without --frames or --seconds the host stops 1 s after the head menu has entered\n"
+           "(or after 3000 ticks). Boot phase changes are printed as 'boot phase P at frame F'.\n"
+           "Values may also be given as --option=value.\n"
+           "\n"
+           "Input script: one command per line, '#' starts a comment. Each line starts with the\n"
+           "tick (>= 1) before which it is applied; ticks count every 0.02 s step, also in the\n"
+           "background. Coordinates are design points (1024 x 576, origin bottom-left); add the\n"
+           "word 'screen' at the end to give screen points, mapped by the exact-fit scaling.\n"
+           "  30 tap 512 288          touch down and up at one point\n"
+           "  31 down 1 100 200       touch id 1 begins\n"
+           "  32 move 1 110 200       touch id 1 moves\n"
+           "  33 up 1 110 200         touch id 1 ends ('cancel' cancels it)\n"
+           "  40 back                 the back key, pressed and released\n"
+           "  50 background           the app goes to the background\n"
+           "  60 foreground           and comes back\n"
+           "\n"
+           "Exit status: 0 done, 1 the run failed, 2 bad usage or input.\n";
+}
+
+std::string HostApp::defaultWritable() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return withSlash(xdg) + "tazzle/";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return withSlash(home) + ".local/share/tazzle/";
+    return std::string();
+}
+
+bool HostApp::parseOptions(int argc, const char* const* argv, const std::string& defaultRes, Options& out,
+                           std::string& error) {
+    out = Options{};
+    out.res = defaultRes;
+    out.writable = defaultWritable();
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i] ? argv[i] : "";
+        std::string value;
+        bool hasInline = false;
+        const size_t eq = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInline = true;
+        }
+        auto takeValue = [&](std::string& v) {
+            if (hasInline) {
+                v = value;
+            } else if (i + 1 < argc && argv[i + 1]) {
+                v = argv[++i];
+            } else {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            if (v.empty()) {
+                error = "option " + arg + " needs a non-empty value";
+                return false;
+            }
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            if (hasInline) {
+                error = "option --help takes no value";
+                return false;
+            }
+            out.help = true;
+        } else if (arg == "--realtime") {
+            if (hasInline) {
+                error = "option --realtime takes no value";
+                return false;
+            }
+            out.realtime = true;
+        } else if (arg == "--res") {
+            if (!takeValue(out.res)) return false;
+        } else if (arg == "--writable") {
+            if (!takeValue(out.writable)) return false;
+        } else if (arg == "--script") {
+            if (!takeValue(out.script)) return false;
+        } else if (arg == "--frames") {
+            std::string v;
+            if (!takeValue(v)) return false;
+            long n = 0;
+            if (!InputScript::parseInt(v, n) || n < 0) {
+                error = "bad value for --frames: '" + v + "' (a whole number >= 0)";
+                return false;
+            }
+            out.frames = n;
+        } else if (arg == "--seconds") {
+            std::string v;
+            if (!takeValue(v)) return false;
+            char* end = nullptr;
+            const double s = std::strtod(v.c_str(), &end);
+            if (!end || *end != '\0' || !std::isfinite(s) || s < 0 || s > 1e9) {
+                error = "bad value for --seconds: '" + v + "' (a number >= 0)";
+                return false;
+            }
+            out.seconds = s;
+        } else {
+            error = "unknown option '" + std::string(argv[i] ? argv[i] : "") + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+long HostApp::tickLimit(const Options& o) {
+    long limit = o.frames;
+    if (o.seconds >= 0) {
+        const long s = static_cast<long>(std::ceil(o.seconds / eng::host::kFrameDt - 1e-9));
+        limit = limit < 0 ? s : std::min(limit, s);
+    }
+    return limit;
+}
+
+int HostApp::main(int argc, const char* const* argv, const std::string& defaultRes, std::ostream& out,
+                  std::ostream& err) {
+    Options o;
+    std::string error;
+    if (!parseOptions(argc, argv, defaultRes, o, error)) {
+        err << "tazzle: " << error << "\nTry 'tazzle --help'.\n";
+        return 2;
+    }
+    if (o.help) {
+        out << usage();
+        return 0;
+    }
+    HostApp app(o);
+    BootWatch watch([&out](const std::string& line) { out << line << '\n' << std::flush; });
+    const bool defaultLength = tickLimit(o) < 0;
+    app.setTickHook([&watch, defaultLength](long tick) {
+        const uint64_t frame = eng::Director::instance()->frameNumber() + 1;
+        watch.beforeFrame(frame);
+        return !(defaultLength && (watch.isDone(frame) || tick > long(BootWatch::kMaxFrames)));
+    });
+    return app.run(out, err);
+}
+
+int HostApp::run(std::ostream& out, std::ostream& err) {
+    const Options& o = m_options;
+    if (o.res.empty() || !isDirectory(o.res)) {
+        err << "tazzle: resource folder not found: '" << o.res << "'\n";
+        return 2;
+    }
+    InputScript script;
+    if (!o.script.empty()) {
+        std::string error;
+        if (!script.load(o.script, error)) {
+            err << "tazzle: " << error << "\n";
+            return 2;
+        }
+    }
+    if (o.writable.empty()) {
+        err << "tazzle: no writable folder (set --writable, XDG_DATA_HOME or HOME)\n";
+        return 1;
+    }
+    if (!eng::Files::shared()->createDirectory(o.writable)) {
+        err << "tazzle: cannot create the writable folder '" << o.writable << "'\n";
+        return 1;
+    }
+
+    eng::setLogSink([&out](const std::string& line) { out << line << '\n' << std::flush; });
+    struct SinkGuard {
+        ~SinkGuard() { eng::setLogSink(nullptr); }
+    } guard;
+
+    eng::host::Config cfg;
+    cfg.resourceRoot = o.res;
+    cfg.writablePath = withSlash(o.writable);
+    eng::host::configure(cfg);
+    if (!eng::host::boot()) {
+        err << "tazzle: the app failed to start\n";
+        return 1;
+    }
+    // Ends the app on every way out of the loop (the scenes are torn down without another frame),
+    // so the root layer's shutdown saves every save file; its log lines still reach the output,
+    // since the sink guard goes after this one. Logs and the rest stay for the caller to read.
+    struct EndGuard {
+        ~EndGuard() { eng::Director::instance()->reset(); }
+    } endGuard;
+
+    const long limit = tickLimit(o);
+    const auto start = std::chrono::steady_clock::now();
+    const auto tick = std::chrono::microseconds(static_cast<long>(eng::host::kFrameDt * 1e6));
+    for (long t = 1; limit < 0 || t <= limit; ++t) {
+        std::string error;
+        if (!script.apply(t, error)) {
+            err << "tazzle: " << error << "\n";
+            return 1;
+        }
+        if (m_tickHook && !m_tickHook(t)) break;
+        if (o.realtime) std::this_thread::sleep_until(start + tick * (t - 1));
+        m_ticks = t;
+        if (!eng::host::step(1)) break;   // the app ended
+    }
+    return 0;
+}
+
+}  // namespace tazzle

@@ -1,0 +1,58 @@
+// The headless host `tazzle`: parses the command line, configures the engine (resource root,
+// writable folder), boots the library's app and steps frames of 0.02 s until a frame or game-time
+// limit is reached or the app ends, printing the log lines as they come.
+//
+// Decisions: ticks count host steps of 0.02 s, including ticks spent in the background (when the
+// engine runs no frame); --frames and --seconds both limit ticks and the smaller limit wins;
+// without either the program runs until a little after the head menu has entered (BootWatch.h).
+// The program prints each boot phase change ("boot phase %d at frame %llu") before the frame's log. Exit codes: 0 done, 1 the run failed (boot,
+// a script command, the writable folder), 2 bad usage (options, unreadable or malformed script,
+// missing resource folder).
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <utility>
+
+namespace tazzle {
+
+class HostApp {
+public:
+    struct Options {
+        std::string res;        // resource root
+        std::string writable;   // writable folder
+        std::string script;     // input script, empty for none
+        long frames = -1;       // tick limit, -1 none
+        double seconds = -1;    // game-time limit, -1 none
+        bool realtime = false;
+        bool help = false;
+    };
+
+    static std::string usage();
+    static std::string defaultWritable();   // $XDG_DATA_HOME/tazzle/ or ~/.local/share/tazzle/
+    // Fills `out` (defaults first: res = defaultRes, writable = defaultWritable()); false with a
+    // message for unknown options, missing or bad values.
+    static bool parseOptions(int argc, const char* const* argv, const std::string& defaultRes, Options& out,
+                             std::string& error);
+    static long tickLimit(const Options& o);   // -1 for none
+
+    // The whole program: options, checks, run. Returns the exit code.
+    static int main(int argc, const char* const* argv, const std::string& defaultRes, std::ostream& out,
+                     std::ostream& err);
+
+    explicit HostApp(const Options& options) : m_options(options) {}
+    int run(std::ostream& out, std::ostream& err);
+    long ticks() const { return m_ticks; }
+
+    // Asked before every tick t (>= 1), after the script's commands for it: false ends the run
+    // there. main() installs the boot watch here.
+    using TickHook = std::function<bool(long tick)>;
+    void setTickHook(TickHook hook) { m_tickHook = std::move(hook); }
+
+private:
+    Options m_options;
+    long m_ticks = 0;
+    TickHook m_tickHook;
+};
+
+}  // namespace tazzle

@@ -1,0 +1,213 @@
+#include "host/InputScript.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "eng/host.h"
+
+namespace tazzle {
+namespace {
+
+struct Verb {
+    InputScript::VerbFn run;
+    InputScript::VerbFn check;
+};
+
+// Touch verbs: [id] x y [screen].
+bool touchArgs(const std::vector<std::string>& args, bool withId, long& id, float& x, float& y, bool& screen,
+               std::string& error) {
+    std::vector<std::string> a = args;
+    screen = !a.empty() && a.back() == "screen";
+    if (screen) a.pop_back();
+    const size_t want = withId ? 3 : 2;
+    if (a.size() != want) {
+        error = withId ? "expected: <id> <x> <y> [screen]" : "expected: <x> <y> [screen]";
+        return false;
+    }
+    size_t i = 0;
+    id = 0;
+    if (withId && (!InputScript::parseInt(a[i++], id) || id < 0)) {
+        error = "bad touch id '" + a[0] + "'";
+        return false;
+    }
+    if (!InputScript::parseFloat(a[i], x) || !InputScript::parseFloat(a[i + 1], y)) {
+        error = "bad coordinates '" + a[i] + " " + a[i + 1] + "'";
+        return false;
+    }
+    return true;
+}
+
+InputScript::VerbFn touchVerb(eng::ui::TouchPhase phase, bool apply) {
+    return [phase, apply](const std::vector<std::string>& args, std::string& error) {
+        long id;
+        float x, y;
+        bool screen;
+        if (!touchArgs(args, true, id, x, y, screen, error)) return false;
+        if (apply) eng::host::touch(phase, static_cast<int>(id), x, y, !screen);
+        return true;
+    };
+}
+
+InputScript::VerbFn tapVerb(bool apply) {
+    return [apply](const std::vector<std::string>& args, std::string& error) {
+        long id;
+        float x, y;
+        bool screen;
+        if (!touchArgs(args, false, id, x, y, screen, error)) return false;
+        if (apply) {
+            eng::host::touch(eng::ui::TouchPhase::Began, 0, x, y, !screen);
+            eng::host::touch(eng::ui::TouchPhase::Ended, 0, x, y, !screen);
+        }
+        return true;
+    };
+}
+
+InputScript::VerbFn noArgs(std::function<void()> fn) {
+    return [fn](const std::vector<std::string>& args, std::string& error) {
+        if (!args.empty()) {
+            error = "takes no arguments";
+            return false;
+        }
+        if (fn) fn();
+        return true;
+    };
+}
+
+std::map<std::string, Verb>& registry() {
+    static std::map<std::string, Verb> verbs = [] {
+        using eng::ui::TouchPhase;
+        std::map<std::string, Verb> v;
+        v["tap"] = Verb{tapVerb(true), tapVerb(false)};
+        v["down"] = Verb{touchVerb(TouchPhase::Began, true), touchVerb(TouchPhase::Began, false)};
+        v["move"] = Verb{touchVerb(TouchPhase::Moved, true), touchVerb(TouchPhase::Moved, false)};
+        v["up"] = Verb{touchVerb(TouchPhase::Ended, true), touchVerb(TouchPhase::Ended, false)};
+        v["cancel"] = Verb{touchVerb(TouchPhase::Cancelled, true), touchVerb(TouchPhase::Cancelled, false)};
+        v["back"] = Verb{noArgs([] {
+                             eng::host::key(eng::KeyCode::Back, true);
+                             eng::host::key(eng::KeyCode::Back, false);
+                         }),
+                         noArgs(nullptr)};
+        v["background"] = Verb{noArgs([] { eng::host::background(); }), noArgs(nullptr)};
+        v["foreground"] = Verb{noArgs([] { eng::host::foreground(); }), noArgs(nullptr)};
+        return v;
+    }();
+    return verbs;
+}
+
+}  // namespace
+
+void InputScript::registerVerb(const std::string& verb, VerbFn run, VerbFn check) {
+    registry()[verb] = Verb{std::move(run), std::move(check)};
+}
+
+bool InputScript::hasVerb(const std::string& verb) { return registry().count(verb) != 0; }
+
+std::vector<std::string> InputScript::verbs() {
+    std::vector<std::string> out;
+    for (const auto& kv : registry()) out.push_back(kv.first);
+    return out;
+}
+
+bool InputScript::parseFloat(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const float v = std::strtof(s.c_str(), &end);
+    if (errno != 0 || !end || *end != '\0' || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+bool InputScript::parseInt(const std::string& s, long& out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (errno != 0 || !end || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+bool InputScript::load(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file + ": cannot read the input script";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        error = file + ": cannot read the input script";
+        return false;
+    }
+    return parse(ss.str(), file, error);
+}
+
+bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {
+    m_name = name;
+    m_commands.clear();
+    m_next = 0;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(lines, line)) {
+        ++lineNo;
+        const size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+        const std::string where = name + ":" + std::to_string(lineNo) + ": ";
+        long frame = 0;
+        if (!parseInt(w[0], frame) || frame < 1) {
+            error = where + "expected a frame number >= 1 at the start of the line, got '" + w[0] + "'";
+            return false;
+        }
+        if (w.size() < 2) {
+            error = where + "missing a command after the frame number";
+            return false;
+        }
+        auto it = registry().find(w[1]);
+        if (it == registry().end()) {
+            error = where + "unknown command '" + w[1] + "'";
+            return false;
+        }
+        std::vector<std::string> args(w.begin() + 2, w.end());
+        if (it->second.check) {
+            std::string why;
+            if (!it->second.check(args, why)) {
+                error = where + w[1] + ": " + why;
+                return false;
+            }
+        }
+        m_commands.push_back(Command{frame, w[1], std::move(args), lineNo});
+    }
+    std::stable_sort(m_commands.begin(), m_commands.end(),
+                     [](const Command& a, const Command& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool InputScript::apply(long frame, std::string& error) {
+    while (m_next < m_commands.size() && m_commands[m_next].frame <= frame) {
+        const Command& c = m_commands[m_next++];
+        auto it = registry().find(c.verb);
+        std::string why;
+        if (it == registry().end()) {
+            error = m_name + ":" + std::to_string(c.line) + ": unknown command '" + c.verb + "'";
+            return false;
+        }
+        if (!it->second.run(c.args, why)) {
+            error = m_name + ":" + std::to_string(c.line) + ": " + c.verb + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace tazzle

@@ -1,0 +1,93 @@
+// Helpers of the data tests: a fresh temporary folder per test used as the writable folder (and,
+// for table cases, as the resource root), byte helpers and file helpers.
+#pragma once
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "eng/Clock.h"
+#include "eng/Files.h"
+#include "eng/Log.h"
+
+namespace datatest {
+
+inline std::string makeTempDir() {
+    char tmpl[] = "/tmp/tazzle_data_XXXXXX";
+    char* p = ::mkdtemp(tmpl);
+    return p ? std::string(p) + "/" : std::string("/tmp/");
+}
+
+inline int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
+
+// Removes a folder made by makeTempDir with everything in it.
+inline void removeTree(const std::string& dir) {
+    if (dir.rfind("/tmp/tazzle_", 0) == 0) ::nftw(dir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+inline std::vector<uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline bool fileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// Big-endian byte builder.
+struct Bytes {
+    std::vector<uint8_t> v;
+    Bytes& i(int32_t x) {
+        uint32_t u = static_cast<uint32_t>(x);
+        for (int s = 24; s >= 0; s -= 8) v.push_back(static_cast<uint8_t>(u >> s));
+        return *this;
+    }
+    Bytes& f(float x) {
+        uint32_t u;
+        static_assert(sizeof u == sizeof x, "float size");
+        std::memcpy(&u, &x, sizeof u);
+        return i(static_cast<int32_t>(u));
+    }
+    Bytes& b(bool x) {
+        v.push_back(x ? 1 : 0);
+        return *this;
+    }
+    Bytes& s(const std::string& x) {
+        v.insert(v.end(), x.begin(), x.end());
+        v.push_back(0);
+        return *this;
+    }
+    Bytes& raw(std::initializer_list<uint8_t> x) {
+        v.insert(v.end(), x);
+        return *this;
+    }
+};
+
+// Fixes the clock at local noon of a given date, in UTC, so dates and weekdays are known.
+inline void fixDate(int year, int month, int day) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = 12;
+    eng::clock::setFixed(::timegm(&tm));
+}
+
+}  // namespace datatest
