@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "eng/Clock.h"
+#include "eng/Director.h"
+#include "eng/RenderTexture.h"
+#include "eng/Scene.h"
+#include "eng/Sprite.h"
 #include "eng/Files.h"
 #include "eng/ZipReader.h"
 
@@ -391,6 +395,38 @@ double G_Tools::getFibonacci(int n) {
     if (n < 3) return 1.0;
     const double phi = 1.618033988749895, psi = -0.6180339887498949, sqrt5 = 2.23606797749979;
     return (std::pow(phi, n) - std::pow(psi, n)) / sqrt5;
+}
+
+// ---- screen capture -------------------------------------------------------------------------
+
+namespace {
+
+eng::RenderTexture* renderRunningScene() {
+    eng::Director* director = eng::Director::instance();
+    eng::Scene* scene = director->runningScene();
+    if (!scene) return nullptr;
+    eng::Size win = director->winSize();
+    eng::RenderTexture* rt = eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    if (!rt) return nullptr;
+    rt->beginWithClear(1.0f, 1.0f, 1.0f, 0.0f);
+    scene->visit();
+    rt->end();
+    return rt;
+}
+
+}  // namespace
+
+void G_Tools::screenShoot() {
+    eng::RenderTexture* rt = renderRunningScene();
+    if (!rt) return;
+    rt->saveToFile("../screen.png", eng::ImageFormat::PNG);
+    rt->saveToFile("../screen.jpg", eng::ImageFormat::JPEG);
+}
+
+eng::Sprite* G_Tools::getScreenImage() {
+    eng::RenderTexture* rt = renderRunningScene();
+    if (!rt || !rt->sprite()) return nullptr;
+    return eng::Sprite::createWithTexture(rt->sprite()->getTexture());
 }
 
 // ---- zip extraction --------------------------------------------------------------------------

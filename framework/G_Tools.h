@@ -80,6 +80,12 @@ public:
     static float getLineLenght(float x1, float y1, float x2, float y2);
     static double getFibonacci(int n);
 
+    // Screen capture of the running scene, in a render texture of the window's size cleared to
+    // transparent white: screenShoot saves it as "../screen.png" and "../screen.jpg" relative to the
+    // writable folder; getScreenImage returns a sprite of it (null without a running scene).
+    static void screenShoot();
+    static eng::Sprite* getScreenImage();
+
     // Zip extraction into destFolder; the second argument is not used.
     static bool unzip(const std::string& zipName, const std::string& ignored, const std::string& destFolder);
 };

@@ -9,7 +9,7 @@
 //
 // Decisions of this file:
 // - The tab pages, the button actions and the display refresh are not part of this page yet:
-//   doTouchAction_btn does nothing and update only runs while the page is entering or shown.
+//   doTouchAction_btn and update do nothing.
 #pragma once
 #include "eng/Input.h"
 #include "framework/G_UINode.h"

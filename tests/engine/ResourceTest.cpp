@@ -8,6 +8,7 @@
 #include "EngineFixture.h"
 #include "eng/Files.h"
 #include "eng/ImageHeader.h"
+#include "eng/Particles.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrame.h"
 #include "eng/SpriteFrameCache.h"
@@ -142,6 +143,20 @@ TEST_F(Resources, SpriteTextureAndRectRules) {
     step(1);
     SpriteFrameCache::shared()->removeUnused();
     EXPECT_EQ(SpriteFrameCache::shared()->count(), 0u);
+}
+
+TEST_F(Resources, PlistFixturesCarryTheirDuration) {
+    ASSERT_TRUE(eng::testing::writePlist(at("fx/a.plist"), 0.5));
+    ASSERT_TRUE(eng::testing::writePlist(at("fx/forever.plist"), -1));
+    eng::testing::writeFile(at("fx/none.plist"), "<plist version=\"1.0\"><dict></dict></plist>");
+    Particles* a = Particles::create("fx/a.plist");
+    ASSERT_NE(a, nullptr);
+    EXPECT_FLOAT_EQ(a->getDuration(), 0.5f);
+    Particles* forever = Particles::create("fx/forever.plist");
+    ASSERT_NE(forever, nullptr);
+    EXPECT_FLOAT_EQ(forever->getDuration(), -1.0f);
+    EXPECT_EQ(Particles::create("fx/none.plist"), nullptr);
+    EXPECT_EQ(Particles::create("fx/missing.plist"), nullptr);
 }
 
 TEST_F(Resources, SearchPathsResolveInOrder) {

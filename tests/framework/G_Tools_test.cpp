@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "eng/Director.h"
+#include "eng/Scene.h"
+#include "eng/Sprite.h"
 #include "framework/data/DataTestSupport.h"
 
 using Y_Arcade::G_Tools;
@@ -243,6 +246,29 @@ TEST_F(GToolsUnzip, MissingOrUnwritableTargetsFail) {
     EXPECT_FALSE(G_Tools::unzip("junk.zip", "", dest));
     makeZip(dir + "ok.zip", {{"x.txt", "X"}});
     EXPECT_FALSE(G_Tools::unzip("ok.zip", "", "/proc/tazzle_no_such_folder"));
+}
+
+
+// ---- screen capture --------------------------------------------------------------------------
+
+TEST(GToolsScreen, CapturesTheRunningSceneBesideTheWritableFolder) {
+    std::string dir = datatest::makeTempDir();
+    eng::Files::shared()->setWritablePath(dir + "w/");
+    eng::Files::shared()->createDirectory(dir + "w");
+    EXPECT_EQ(G_Tools::getScreenImage(), nullptr);   // no running scene yet
+    G_Tools::screenShoot();
+    EXPECT_FALSE(datatest::fileExists(dir + "screen.png"));
+
+    eng::Director::instance()->runWithScene(eng::Scene::create());
+    eng::Director::instance()->mainLoop(0.02);
+    G_Tools::screenShoot();
+    EXPECT_TRUE(datatest::fileExists(dir + "screen.png"));
+    EXPECT_TRUE(datatest::fileExists(dir + "screen.jpg"));
+    eng::Sprite* s = G_Tools::getScreenImage();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getContentSize(), eng::Director::instance()->winSize());
+    eng::Director::instance()->reset();
+    datatest::removeTree(dir);
 }
 
 }  // namespace

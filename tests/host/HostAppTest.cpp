@@ -167,10 +167,21 @@ TEST_F(HostAppTest, ScriptLinesParseOrFailNamingFileAndLine) {
 TEST_F(HostAppTest, ScriptedRunBootsTheAppAndStepsTicks) {
     ASSERT_NE(kKeepEntry, nullptr);
     std::vector<std::string> seen;
+    std::string viewName;
+    eng::Size design;
+    double interval = 0;
+    bool stats = true;
     InputScript::registerVerb(
         "probe",
-        [&seen](const std::vector<std::string>& args, std::string&) {
-            seen.push_back(args.at(0) + "@" + std::to_string(eng::Director::instance()->frameNumber()));
+        [&](const std::vector<std::string>& args, std::string&) {
+            eng::Director* d = eng::Director::instance();
+            seen.push_back(args.at(0) + "@" + std::to_string(d->frameNumber()));
+            if (eng::View* v = d->getView()) {
+                viewName = v->name();
+                design = v->designSize();
+            }
+            interval = d->getFrameInterval();
+            stats = d->isShowStats();
             return true;
         },
         [](const std::vector<std::string>& args, std::string& why) {
@@ -185,36 +196,51 @@ TEST_F(HostAppTest, ScriptedRunBootsTheAppAndStepsTicks) {
               "12 probe back\n"
               "13 tap 512 288\n"
               "14 tap 2048 1152 screen\n"
-              "15 back\n");
-    std::string out, err;
-    EXPECT_EQ(runMain({"--script", dir.file("run.txt"), "--writable", dir.file("w"), "--frames", "20"}, &out, &err), 0)
-        << err;
-    EXPECT_EQ(seen, (std::vector<std::string>{"before@2", "away@4", "back@6"}));
-    EXPECT_EQ(eng::Director::instance()->frameNumber(), 15u);   // 20 ticks, 5 of them in the background
-    EXPECT_NE(out.find("main: "), std::string::npos) << out;  // log lines are printed as they come
-    EXPECT_TRUE(eng::Files::shared()->directoryExists(dir.file("w")));
-    eng::View* view = eng::Director::instance()->getView();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->name(), "runner");
-    EXPECT_EQ(view->designSize(), (eng::Size{1024, 576}));
-    EXPECT_DOUBLE_EQ(eng::Director::instance()->getFrameInterval(), 0.02);
-    EXPECT_FALSE(eng::Director::instance()->isShowStats());
+              "20 probe last\n");
+    const char* argv[] = {"tazzle", "--script", nullptr, "--writable", nullptr, "--frames", "20"};
+    const std::string script = dir.file("run.txt"), writable = dir.file("w");
+    argv[2] = script.c_str();
+    argv[4] = writable.c_str();
+    HostApp::Options o;
+    std::string error;
+    ASSERT_TRUE(HostApp::parseOptions(7, argv, TAZZLE_RES_DIR, o, error)) << error;
+    HostApp app(o);
+    std::ostringstream out, err;
+    EXPECT_EQ(app.run(out, err), 0) << err.str();
+    EXPECT_EQ(app.ticks(), 20);
+    // Ticks 5-9 pass in the background without frames; the last tick runs frame 15.
+    EXPECT_EQ(seen, (std::vector<std::string>{"before@2", "away@4", "back@6", "last@14"}));
+    EXPECT_NE(out.str().find("main: "), std::string::npos) << out.str();   // log lines as they come
+    EXPECT_TRUE(eng::Files::shared()->directoryExists(writable));
+    EXPECT_EQ(viewName, "runner");
+    EXPECT_EQ(design, (eng::Size{1024, 576}));
+    EXPECT_DOUBLE_EQ(interval, 0.02);
+    EXPECT_FALSE(stats);
     EXPECT_EQ(eng::View::contextAttrs(), (eng::ContextAttrs{8, 8, 8, 8, 24, 8, 0}));
 
     writeText(dir.file("fail.txt"), "2 probe a b\n");
-    EXPECT_EQ(runMain({"--script", dir.file("fail.txt"), "--writable", dir.path(), "--frames", "3"}, nullptr, &err), 2);
-    EXPECT_NE(err.find("fail.txt:1: probe: one word"), std::string::npos) << err;
+    EXPECT_EQ(runMain({"--script", dir.file("fail.txt"), "--writable", dir.path(), "--frames", "3"}, nullptr, &error), 2);
+    EXPECT_NE(error.find("fail.txt:1: probe: one word"), std::string::npos) << error;
 }
 
 TEST_F(HostAppTest, EndedAppStopsTheRun) {
-    InputScript::registerVerb("quit", [](const std::vector<std::string>&, std::string&) {
+    uint64_t endedIn = 0;
+    InputScript::registerVerb("quit", [&](const std::vector<std::string>&, std::string&) {
         eng::Director::instance()->end();
+        endedIn = eng::Director::instance()->frameNumber() + 1;
         return true;
     });
     writeText(dir.file("quit.txt"), "4 quit\n");
-    EXPECT_EQ(runMain({"--script", dir.file("quit.txt"), "--writable", dir.path()}), 0);   // no limit: ends with the app
-    EXPECT_TRUE(eng::Director::instance()->hasEnded());
-    EXPECT_EQ(eng::Director::instance()->frameNumber(), 4u);
+    const std::string script = dir.file("quit.txt");
+    const char* argv[] = {"tazzle", "--script", script.c_str(), "--writable", dir.path().c_str()};
+    HostApp::Options o;
+    std::string error;
+    ASSERT_TRUE(HostApp::parseOptions(5, argv, TAZZLE_RES_DIR, o, error)) << error;
+    HostApp app(o);
+    std::ostringstream out, err;
+    EXPECT_EQ(app.run(out, err), 0) << err.str();   // no limit: the run ends with the app
+    EXPECT_EQ(endedIn, 4u);
+    EXPECT_EQ(app.ticks(), 4);
 }
 
 }  // namespace

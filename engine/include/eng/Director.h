@@ -11,7 +11,8 @@
 //   5  visit the running scene into the draw list (lastDrawList)
 //   6  drain the autorelease pool
 //   7  after end(): every scene exits, is cleaned up and released, reset hooks run with
-//      ResetLevel::Teardown, posts are dropped; mainLoop returns false from then on
+//      ResetLevel::Teardown, posts are dropped, the view is released; mainLoop returns false
+//      from then on (end() between frames: after the next frame)
 // Entry rule: whatever is made during frame N (or between N and N+1) first acts in N+1; scene
 // requests of frame N apply in N+1's phase 0; posts made after phase 2 wait a frame.
 // After stopLoop() mainLoop returns true without running a frame until startLoop().
@@ -19,7 +20,8 @@
 // Scene requests: run/push = the old top exits (kept, paused) and the new scene enters (onEnter +
 // onEnterTransitionDidFinish); pop = the top exits, is cleaned up and released, the scene below
 // re-enters and resumes (popping the last scene is ignored); replace swaps only the top (a
-// FadeTransition as described in FadeTransition.h). Null scenes are logged and ignored.
+// FadeTransition as described in FadeTransition.h); a request applied while a fade runs first
+// completes the fade. Null scenes are logged and ignored.
 //
 // post() may be called from any thread (the layer's only mutex); everything else is main thread.
 #pragma once

@@ -8,9 +8,10 @@
 
 namespace eng {
 
+enum class Filter { Linear, Nearest };
+enum class Wrap { Clamp, Repeat };
+
 struct TexParams {
-    enum class Filter { Linear, Nearest };
-    enum class Wrap { Clamp, Repeat };
     Filter minF = Filter::Linear, magF = Filter::Linear;
     Wrap s = Wrap::Clamp, t = Wrap::Clamp;
 };

@@ -9,6 +9,7 @@
 
 #include "ScreenTestEnv.h"
 #include "eng/Audio.h"
+#include "eng/Files.h"
 #include "eng/Log.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/Text.h"
@@ -23,6 +24,8 @@
 #include "frontend/popups/Pop_HongbaoGet.h"
 #include "plant/GameData.h"
 #include "plant/GameMusic.h"
+#include "testing/ImageFiles.h"
+#include "testing/TempDir.h"
 
 using namespace Y_Arcade;
 using screens_test::ScreenEnv;
@@ -84,6 +87,43 @@ TEST_F(FrontServicesTest, EveryScreenBuildsFromItsSceneFileWithItsWidgets) {
         s->release();
     }
     for (int i = 0; i < UI_Menu::kButtonCnt; ++i) EXPECT_NE(UI_Menu::getShared()->getButton(i), nullptr) << i;
+}
+
+TEST_F(FrontServicesTest, MissingWidgetsAreLoggedAndSkipped) {
+    // Every scene file replaced by a bare one: no panel, no touch stop, no widgets.
+    eng::testing::TempDir dir;
+    std::string bare = eng::Files::shared()->readText(screens_test::fixture("screen_bare.csb"));
+    ASSERT_FALSE(bare.empty());
+    for (const char* f : {"ui14headmenu01.csb", "ui24selectScene1.csb", "ui28hongbaoScene.csb", "ui09packScene01.csb"}) {
+        ASSERT_TRUE(eng::testing::writeFile(dir.file(f), bare));
+    }
+    eng::Files::shared()->setSearchPaths({dir.path()});
+
+    UI_Menu* menu = UI_Menu::getShared();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getButton(0), nullptr);
+    EXPECT_TRUE(logged("ui14headmenu01.csb: widget /100 missing"));
+    menu->setIn(0, true);
+    eng::host::step(kClipSteps);
+    EXPECT_EQ(G_GameRun::getShared()->m_bootPhase, G_GameRun::BOOT_MENU);
+
+    UI_SelectLv* page = UI_SelectLv::getShared();
+    ASSERT_NE(page, nullptr);
+    page->setIn(UI_SelectLv::LV_VIRUS, false);
+    EXPECT_TRUE(page->isReady());
+
+    Pop_HongbaoGet* grant = Pop_HongbaoGet::getShared();
+    ASSERT_NE(grant, nullptr);
+    EXPECT_EQ(grant->m_amountText, nullptr);
+    int grants = G_GD::getShared()->getBase()->m_hbCount;
+    EXPECT_TRUE(grant->checkPopup());
+    EXPECT_EQ(G_GD::getShared()->getBase()->m_hbCount, grants + 1);
+
+    Pop_GotShow* show = Pop_GotShow::getShared();
+    ASSERT_NE(show, nullptr);
+    show->setIn(0x050001F4, false);
+    EXPECT_TRUE(show->isReady());
+    EXPECT_TRUE(logged("ui09packScene01.csb: widget /206 missing"));
 }
 
 TEST_F(FrontServicesTest, HeadMenuEntrySetsBootPhaseFourEveryTime) {
@@ -186,6 +226,8 @@ TEST_F(FrontServicesTest, CheckPopupCreditsAndShows) {
     ASSERT_NE(pop, nullptr);
     G_GDBase* base = G_GD::getShared()->getBase();
     EXPECT_EQ(pop->m_capText->getString(), "6");
+    base->m_hbCount = 0;   // a first grant
+    base->m_hbBalance = base->m_hbTotal = 0;
     EXPECT_TRUE(pop->checkPopup());
     EXPECT_EQ(base->m_hbCount, 1);
     EXPECT_GE(base->m_hbBalance, 0.84f - 1e-5f);

@@ -71,7 +71,7 @@ int runHost(const std::string& writable, std::string& output) {
     return code;
 }
 
-class BootTest : public ::testing::Test {
+class HostBootTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(g_nativeEntry, nullptr);
@@ -83,7 +83,7 @@ protected:
     std::string dir;
 };
 
-TEST_F(BootTest, DefaultRunReachesTheHeadMenuSavesEverythingAndASecondRunLoadsIt) {
+TEST_F(HostBootTest, DefaultRunReachesTheHeadMenuSavesEverythingAndASecondRunLoadsIt) {
     // First run in a child process, so the second one starts with fresh process-wide state.
     const std::string outFile = dir + "run1.txt";
     const std::string writable = dir + "w/";
