@@ -20,6 +20,9 @@
 // - Shutdown removes the screen manager (and with it every screen) before the pooled singletons
 //   are freed, so a screen's destructor that touches audio or the game-run state never builds a
 //   fresh singleton that nobody frees.
+// - A screen that cannot be built (its scene file missing) skips the call made on it: the cover
+//   page is not shown (the boot stays in phase 2), no red-envelope check, the back key does
+//   nothing.
 #pragma once
 #include "eng/Layer.h"
 

@@ -1,6 +1,6 @@
 // Plain C accessors the library exports for the Linux host, which links only the shared library
 // and cannot reach the framework's classes. They read state and never create anything.
-#include "framework/G_GameRun.h"
+#include "framework/data/G_GameRun.h"
 
 // The current boot phase (G_GameRun::BOOT_PHASE); -1 while the game-run state does not exist.
 extern "C" __attribute__((visibility("default"))) int tazzle_boot_phase() {

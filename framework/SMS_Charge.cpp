@@ -12,6 +12,12 @@
 
 namespace Y_Arcade {
 
+namespace {
+// Until the Java layer sends switches: loading fade (3), every mode offered (9), ad offers (10) and
+// the second menu link (13) on, everything else off.
+constexpr int kSwitchDefaults[SMS_Charge::SWITCH_CNT] = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0x7FFFFFFF, 1, 0, 0, 1, 0, 0, 0};
+}  // namespace
+
 int SMS_Charge::s_switchesInfo[SWITCH_CNT] = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0x7FFFFFFF, 1, 0, 0, 1, 0, 0, 0};
 int SMS_Charge::sms_isDoing = 0;
 std::function<void(int)> SMS_Charge::m_rwdAdCB;
@@ -174,8 +180,7 @@ void SMS_Charge::setSwitches(const char* switches) {
 }
 
 void SMS_Charge::resetSwitches() {
-    static const int kDefaults[SWITCH_CNT] = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0x7FFFFFFF, 1, 0, 0, 1, 0, 0, 0};
-    for (int i = 0; i < SWITCH_CNT; ++i) s_switchesInfo[i] = kDefaults[i];
+    for (int i = 0; i < SWITCH_CNT; ++i) s_switchesInfo[i] = kSwitchDefaults[i];
 }
 
 void SMS_Charge::onSavePath(const std::string& path) {

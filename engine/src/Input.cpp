@@ -24,8 +24,9 @@ bool zLess(const Node* a, const Node* b) {
 }  // namespace
 
 Input* Input::shared() {
-    static Input input;
-    return &input;
+    // Never destroyed: nodes freed during static destruction still unregister their listeners.
+    static Input* input = new Input();
+    return input;
 }
 
 // ---------------------------------------------------------------- listeners

@@ -4,10 +4,10 @@ namespace resbuild {
 
 namespace {
 
-std::vector<Field> parse(const char* spec) {
+std::vector<Field> parse(const char* layout) {
     // "name:t name:t ..."
     std::vector<Field> out;
-    std::string s(spec);
+    std::string s(layout);
     size_t pos = 0;
     while (pos < s.size()) {
         size_t end = s.find(' ', pos);

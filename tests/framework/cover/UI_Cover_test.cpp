@@ -17,7 +17,7 @@
 #include "eng/ui/CheckBox.h"
 #include "eng/ui/LoadingBar.h"
 #include "framework/G_File.h"
-#include "framework/G_GameRun.h"
+#include "framework/data/G_GameRun.h"
 #include "framework/G_Music.h"
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"

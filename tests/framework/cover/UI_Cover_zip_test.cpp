@@ -18,7 +18,7 @@
 #include "eng/Scene.h"
 #include "eng/host.h"
 #include "framework/G_File.h"
-#include "framework/G_GameRun.h"
+#include "framework/data/G_GameRun.h"
 #include "framework/G_UIMgr.h"
 #include "framework/UI_Cover.h"
 #include "framework/data/G_GDResConfig.h"

@@ -12,7 +12,6 @@
 #include "eng/Sprite.h"
 #include "eng/View.h"
 #include "eng/host.h"
-#include "framework/AppDelegate.h"
 #include "framework/G_File.h"
 #include "framework/G_GameLayer.h"
 #include "framework/G_GameScene.h"
@@ -28,10 +27,6 @@
 #include "frontend/popups/Pop_HongbaoGet.h"
 #include "testing/ImageFiles.h"
 #include "testing/TempDir.h"
-
-// The engine finds the native entry through a weak reference; this strong one keeps it in the
-// test binary.
-void (*volatile g_screensNativeEntry)(JNIEnv*) = &eng_app_init;
 
 using namespace Y_Arcade;
 using screens_test::fixture;

@@ -321,7 +321,8 @@ TEST_F(AdTest, SocialConnectPaysOnlyTheFirstEverConnection) {
     eng::host::step(1);
     EXPECT_TRUE(run->m_fbConnected);
     EXPECT_EQ(base->getMoney(G_GDBase::MONEY_GOLD), gold + 500);
-    EXPECT_TRUE(G_UIMgr::getShared()->hasPop() || Pop_GotShow::getShared() == nullptr);
+    ASSERT_NE(Pop_GotShow::getShared(), nullptr);
+    EXPECT_TRUE(G_UIMgr::getShared()->hasPop());   // the reward display shows the gold
 
     sms_disconnectFBResult(2);   // only 1 disconnects
     sms_connectFBResult(1);
@@ -336,10 +337,13 @@ TEST_F(AdTest, SocialConnectPaysOnlyTheFirstEverConnection) {
 TEST_F(AdTest, ShareRewardsOncePerDay) {
     G_GDBase* base = G_GD::getShared()->getBase();
     const int diamonds = base->getMoney(G_GDBase::MONEY_DIAMOND);
+    EXPECT_FALSE(G_UIMgr::getShared()->hasPop());
+    sms_sharedFBResult(0);   // only 1 counts
     sms_sharedFBResult(1);
     sms_sharedFBResult(1);
     eng::host::step(1);
     EXPECT_EQ(base->getMoney(G_GDBase::MONEY_DIAMOND), diamonds + 30);
+    EXPECT_TRUE(G_UIMgr::getShared()->hasPop());
     G_GD::getShared()->load(G_GD::GD_BASE);
     EXPECT_EQ(base->getMoney(G_GDBase::MONEY_DIAMOND), diamonds + 30);
 

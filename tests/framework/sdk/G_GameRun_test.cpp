@@ -84,7 +84,9 @@ TEST_F(GameRunTest, SwitchElevenBitsEnableTheNoticeAndRedEnvelopes) {
 
 TEST_F(GameRunTest, AntiAddictionCountsLocallyWhenTheSdkKnowsNothing) {
     G_GameRun* run = G_GameRun::getShared();
-    G_GD::getShared()->load(G_GD::GD_BASE);   // as at loading: the record belongs to today
+    // As on a later start: a saved record that is loaded belongs to today.
+    G_GD::getShared()->save(G_GD::GD_BASE);
+    G_GD::getShared()->load(G_GD::GD_BASE);
     G_GDBase* base = G_GD::getShared()->getBase();
     base->setAntiTime(0, true);
     run->initAnti();   // every method missing: not adult, language 0, unknown time
