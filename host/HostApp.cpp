@@ -58,6 +58,13 @@ std::string HostApp::usage() {
            "  40 back                 the back key, pressed and released\n"
            "  50 background           the app goes to the background\n"
            "  60 foreground           and comes back\n"
+           "Answers of the Java SDK layer:\n"
+           "  120 ad 3                the outstanding ad request answered with ad id 3 (0, 1: not earned)\n"
+           "  130 switches 0 0 0 1    the remote switch string\n"
+           "  140 exit                the player confirmed the exit dialog\n"
+           "  150 focus 0             the window lost focus (1: regained)\n"
+           "  160 fb-connect 1        social connect result (also fb-disconnect, fb-share)\n"
+           "  170 save-path /sdcard/x the save path report\n"
            "\n"
            "Exit status: 0 done, 1 the run failed, 2 bad usage or input.\n";
 }
