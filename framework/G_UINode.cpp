@@ -3,6 +3,8 @@
 #include "eng/Log.h"
 #include "eng/SceneFile.h"
 #include "eng/Timeline.h"
+#include "eng/ui/Button.h"
+#include "framework/G_Music.h"
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
 
@@ -13,6 +15,7 @@ constexpr int kPanelTag = 101;
 constexpr int kTouchStopTag = 10000;
 const char* const kEnterClip = "animation0";
 const char* const kExitClip = "animation1";
+constexpr int kClickEffect = 14;   // "ef_ui_button"
 }  // namespace
 
 G_UINode::G_UINode() = default;
@@ -63,6 +66,19 @@ eng::Node* G_UINode::findWidget(eng::Node* from, std::initializer_list<int> path
         eng::log("%s: widget %s missing", m_file.c_str(), tags.c_str());
     }
     return node;
+}
+
+bool G_UINode::takeButtonTouch(eng::Ref* sender, eng::ui::TouchPhase type, int firstTag, int& index) {
+    if (!isTouchEnable()) return false;
+    auto* button = dynamic_cast<eng::ui::Button*>(sender);
+    if (!button) return false;
+    if (type == eng::ui::TouchPhase::Began) {
+        G_Music::getShared()->play_EF(kClickEffect, false);
+    } else if (type == eng::ui::TouchPhase::Ended) {
+        index = button->getTag() - firstTag;
+        return true;
+    }
+    return false;
 }
 
 void G_UINode::addToMgr() {

@@ -30,8 +30,10 @@
 #include <string>
 
 #include "eng/Node.h"
+#include "eng/Touch.h"
 
 namespace eng {
+class Ref;
 class Timeline;
 }
 
@@ -96,12 +98,26 @@ public:
         return node;
     }
 
+    // delShared() of every screen class: clears the slot first, then drops the registration (the
+    // manager's release may free the screen).
+    template <class T>
+    static void dropShared(T*& slot) {
+        T* node = slot;
+        slot = nullptr;
+        if (node) node->delFromMgr();
+    }
+
 protected:
     G_UINode();
 
     // Looks up a chain of tags from `from` (null-safe); logs the missing path once, naming the
     // screen's scene file, and returns null when any link is missing.
     eng::Node* findWidget(eng::Node* from, std::initializer_list<int> path);
+
+    // The button rule shared by the screens whose buttons carry tags firstTag + i: only while the
+    // screen is touchable, touch-down plays the click effect and release gives the button's index
+    // (tag - firstTag) in `index` and true; every other case gives false.
+    bool takeButtonTouch(eng::Ref* sender, eng::ui::TouchPhase type, int firstTag, int& index);
 
     eng::Node* m_root = nullptr;
     eng::Node* m_panel = nullptr;

@@ -1,7 +1,6 @@
 #include "framework/UI_Cover.h"
 
 #include <algorithm>
-#include <new>
 
 #include <rapidjson/document.h>
 
@@ -29,7 +28,6 @@
 namespace Y_Arcade {
 
 namespace {
-constexpr int kSoundButton = 14;   // "ef_ui_button"
 constexpr int kMenuMusic = 0;
 constexpr double kFadeLoading = 0.5;
 constexpr double kFadeStart = 0.5;
@@ -41,26 +39,9 @@ constexpr float kTipX = 512, kTipY = 288;
 
 UI_Cover* UI_Cover::s_pShared = nullptr;
 
-UI_Cover* UI_Cover::getShared() {
-    if (s_pShared) return s_pShared;
-    UI_Cover* page = new (std::nothrow) UI_Cover();
-    if (!page) return nullptr;
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    s_pShared = page;
-    page->addToMgr();
-    return page;
-}
+UI_Cover* UI_Cover::getShared() { return buildShared(s_pShared); }
 
-void UI_Cover::delShared() {
-    UI_Cover* page = s_pShared;
-    if (!page) return;
-    s_pShared = nullptr;
-    page->delFromMgr();
-}
+void UI_Cover::delShared() { dropShared(s_pShared); }
 
 UI_Cover::~UI_Cover() {
     delete m_resConfig;
@@ -79,8 +60,8 @@ bool UI_Cover::init() {
     m_linkBtn = dynamic_cast<eng::ui::Button*>(findWidget(m_panel, {kTagStartPanel, kTagLinkBtn}));
     m_agreeBox = dynamic_cast<eng::ui::CheckBox*>(findWidget(m_panel, {kTagStartPanel, kTagAgreeBox}));
 
-    bindButton(m_startBtn, 0);
-    bindButton(m_linkBtn, 1);
+    bindButton(m_startBtn);
+    bindButton(m_linkBtn);
 
     const bool agreement = SMS_Charge::getSwitchInfo_b(SMS_Charge::SWITCH_AGREEMENT);
     if (m_agreeBox) {
@@ -92,16 +73,13 @@ bool UI_Cover::init() {
     return true;
 }
 
-void UI_Cover::bindButton(eng::ui::Button* button, int index) {
+void UI_Cover::bindButton(eng::ui::Button* button) {
     if (!button) return;
     button->setZoomScale(-0.1f);
-    button->setTouchListener([this, index](eng::Ref*, eng::ui::TouchPhase phase) {
-        if (!isTouchEnable()) return;
-        if (phase == eng::ui::TouchPhase::Began) {
-            G_Music::getShared()->play_EF(kSoundButton, false);
-        } else if (phase == eng::ui::TouchPhase::Ended) {
-            doTouchAction_btn(index);
-        }
+    // Start (300) acts as 0, link (301) as 1.
+    button->setTouchListener([this](eng::Ref* sender, eng::ui::TouchPhase phase) {
+        int index = 0;
+        if (takeButtonTouch(sender, phase, kTagStartBtn, index)) doTouchAction_btn(index);
     });
 }
 

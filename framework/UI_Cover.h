@@ -119,7 +119,9 @@ protected:
     UI_Cover() = default;
 
 private:
-    void bindButton(eng::ui::Button* button, int index);
+    friend class G_UINode;
+
+    void bindButton(eng::ui::Button* button);
     void showProgress();
 };
 

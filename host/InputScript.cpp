@@ -1,10 +1,13 @@
 #include "host/InputScript.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -31,7 +34,7 @@ bool touchArgs(const std::vector<std::string>& args, bool withId, long& id, floa
     }
     size_t i = 0;
     id = 0;
-    if (withId && (!InputScript::parseInt(a[i++], id) || id < 0)) {
+    if (withId && (!InputScript::parseInt(a[i++], id) || id < 0 || id > std::numeric_limits<int>::max())) {
         error = "bad touch id '" + a[0] + "'";
         return false;
     }
@@ -134,6 +137,12 @@ bool InputScript::parseInt(const std::string& s, long& out) {
 }
 
 bool InputScript::load(const std::string& file, std::string& error) {
+    // A folder opens as a stream but reads as nothing; it must not pass for an empty script.
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = file + ": cannot read the input script";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file + ": cannot read the input script";

@@ -1,5 +1,6 @@
 #include "host/SdkVerbs.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace {
 using Args = std::vector<std::string>;
 
 bool oneInt(const Args& args, long& out, std::string& error) {
-    if (args.size() != 1 || !InputScript::parseInt(args[0], out)) {
+    // The entry points take an int: a value outside its range is refused, not wrapped.
+    if (args.size() != 1 || !InputScript::parseInt(args[0], out) || out < std::numeric_limits<int>::min() ||
+        out > std::numeric_limits<int>::max()) {
         error = "expects one whole number";
         return false;
     }

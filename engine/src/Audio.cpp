@@ -47,7 +47,9 @@ Audio* Audio::shared() {
 }
 
 void Audio::line(const std::string& text) {
-    if (m_rec.lines.size() >= kMaxLines) m_rec.lines.erase(m_rec.lines.begin());
+    // Drop the older half at once, so a long run pays for the trim once per 50 000 calls.
+    if (m_rec.lines.size() >= kMaxLines)
+        m_rec.lines.erase(m_rec.lines.begin(), m_rec.lines.begin() + static_cast<long>(kMaxLines / 2));
     m_rec.lines.push_back(text);
 }
 

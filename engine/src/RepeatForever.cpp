@@ -24,12 +24,13 @@ void RepeatForever::startWithTarget(Node* target) {
 void RepeatForever::step(double dt) {
     Node* t = target();
     if (!t) return;
+    const unsigned run = runCount();
     if (m_first) {
         m_first = false;
         m_inner->startWithTarget(t);
     }
     m_inner->step(dt);
-    if (!target()) return;
+    if (!target() || runCount() != run) return;
     // A finished lap restarts at once; its overshoot runs the new lap in the same step. A lap of
     // duration <= 0 restarts once per step.
     for (int guard = 0; m_inner->isDone() && guard < 100000; ++guard) {
@@ -39,7 +40,7 @@ void RepeatForever::step(double dt) {
         m_inner->startWithTarget(t);
         if (m_inner->duration() <= 0 || over <= 0) break;
         m_inner->step(over);
-        if (!target()) return;
+        if (!target() || runCount() != run) return;
     }
 }
 

@@ -58,6 +58,7 @@ void Sequence::step(double dt) {
     }
     double remaining = dt;
     Node* t = target();
+    const unsigned run = runCount();
     for (;;) {
         IntervalAction* c = m_children[m_index];
         if (!m_childStarted) {
@@ -65,7 +66,7 @@ void Sequence::step(double dt) {
             m_childStarted = true;
         }
         c->step(remaining);
-        if (!target()) return;   // stopped by its own child
+        if (!target() || runCount() != run) return;   // stopped (and maybe restarted) by its own child
         if (!c->isDone()) return;
         remaining = c->overshoot();
         c->stop();

@@ -50,6 +50,7 @@ void Spawn::startWithTarget(Node* target) {
 void Spawn::step(double dt) {
     if (m_done || !target()) return;
     Node* t = target();
+    const unsigned run = runCount();
     if (m_first) {
         m_first = false;
         for (auto* c : m_children) c->startWithTarget(t);
@@ -59,7 +60,7 @@ void Spawn::step(double dt) {
     for (auto* c : m_children) {
         if (!c->isDone()) {
             c->step(dt);
-            if (!target()) return;   // stopped by a child
+            if (!target() || runCount() != run) return;   // stopped (and maybe restarted) by a child
         }
         if (!c->isDone()) all = false;
     }

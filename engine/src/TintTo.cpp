@@ -1,17 +1,9 @@
 #include "eng/TintTo.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "ByteLerp.h"
 #include "eng/Node.h"
 
 namespace eng {
-namespace {
-uint8_t lerpByte(uint8_t from, uint8_t to, double t) {
-    const double v = std::lround(from + (static_cast<double>(to) - from) * t);
-    return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
-}
-}  // namespace
 
 TintTo* TintTo::create(double duration, uint8_t r, uint8_t g, uint8_t b) {
     auto* a = new TintTo(duration, Color3B{r, g, b});

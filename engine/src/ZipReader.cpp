@@ -36,6 +36,8 @@ bool ZipReader::read(size_t i, std::vector<uint8_t>& out) {
     if (unzOpenCurrentFile(zf) != UNZ_OK) return false;
     uint8_t buf[65536];
     int n;
+    // minizip never yields more than the entry's declared uncompressed size, so a caller that
+    // checks size(i) first bounds what a lying archive can make us hold.
     while ((n = unzReadCurrentFile(zf, buf, sizeof buf)) > 0) out.insert(out.end(), buf, buf + n);
     bool ok = n == 0 && unzCloseCurrentFile(zf) == UNZ_OK;   // CRC checked at close
     if (n != 0) unzCloseCurrentFile(zf);

@@ -64,9 +64,7 @@ int G_GDAchi::setValue(int id, int v, bool save) {
 
 int G_GDAchi::addValue(int id, int n, bool save) {
     if (!valid(id)) return 0;
-    int64_t sum = static_cast<int64_t>(m_values[id]) + n;
-    int v = sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
-    return setValue(id, v, save);
+    return setValue(id, addClamped(m_values[id], n), save);
 }
 
 float G_GDAchi::getProg(int id, int* target) const {

@@ -1,5 +1,6 @@
 #include "framework/data/G_GDBase.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -17,12 +18,6 @@ namespace {
 
 int today() { return G_Tools::getCurrentDate(0); }
 
-int clampInt(int64_t v) {
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
-
 int wholeTens(float s) { return static_cast<int>(std::floor(s / 10.0f)); }
 
 // The purse rule: a delta of 0 or a result below 0 changes nothing and gives whether the result
@@ -31,7 +26,7 @@ bool applyDelta(int& amount, int delta, bool& changed) {
     changed = false;
     int64_t sum = static_cast<int64_t>(amount) + delta;
     if (delta == 0 || sum < 0) return sum >= 0;
-    amount = clampInt(sum);
+    amount = sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
     changed = true;
     return true;
 }
@@ -220,8 +215,8 @@ bool G_GDBase::addItem(int index, int delta, bool save) {
 }
 
 void G_GDBase::addPlayTimes() {
-    m_playTimes[0] = clampInt(int64_t(m_playTimes[0]) + 1);
-    m_playTimes[1] = clampInt(int64_t(m_playTimes[1]) + 1);
+    m_playTimes[0] = addClamped(m_playTimes[0], 1);
+    m_playTimes[1] = addClamped(m_playTimes[1], 1);
     G_GameData::save();
 }
 
@@ -244,7 +239,7 @@ void G_GDBase::setTeachStep(int step, bool save) {
 
 void G_GDBase::addChestLv(int n) {
     if (n <= 0 || m_chestLv >= kChestMax) return;
-    m_chestLv = clampInt(std::min<int64_t>(int64_t(m_chestLv) + n, kChestMax));
+    m_chestLv = std::min(addClamped(m_chestLv, n), kChestMax);
     G_GameData::save();
 }
 
@@ -267,7 +262,7 @@ void G_GDBase::setRateUs() {
 
 void G_GDBase::addVipProg(int n) {
     if (n < 1) return;
-    m_vipProg = clampInt(int64_t(m_vipProg) + n);
+    m_vipProg = addClamped(m_vipProg, n);
     G_GameData::save();
 }
 
@@ -369,7 +364,7 @@ void G_GDBase::setAntiTime(int s, bool save) {
 }
 
 void G_GDBase::addAntiTime(int s, bool save) {
-    m_antiTime = clampInt(int64_t(m_antiTime) + s);
+    m_antiTime = addClamped(m_antiTime, s);
     saveIf(save);
 }
 

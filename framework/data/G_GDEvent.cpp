@@ -1,8 +1,5 @@
 #include "framework/data/G_GDEvent.h"
 
-#include <climits>
-#include <cstdint>
-
 #include "framework/G_File.h"
 #include "framework/G_Tools.h"
 #include "framework/data/EventData.h"
@@ -54,8 +51,7 @@ void G_GDEvent::setValue(int id, int v, bool save) {
 
 void G_GDEvent::addValue(int id, int n, bool save) {
     if (id < 0 || id >= EVENT_CNT) return;
-    int64_t sum = static_cast<int64_t>(m_values[id]) + n;
-    setValue(id, sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum)), save);
+    setValue(id, addClamped(m_values[id], n), save);
 }
 
 void G_GDEvent::setValueMax(int /*id*/, int /*v*/, bool /*save*/) {}

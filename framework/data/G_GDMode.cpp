@@ -1,8 +1,5 @@
 #include "framework/data/G_GDMode.h"
 
-#include <climits>
-#include <cstdint>
-
 #include "framework/G_File.h"
 #include "framework/data/G_GC.h"
 #include "framework/data/ModeData.h"
@@ -13,11 +10,6 @@ namespace {
 
 const ModeData* modeRow(int mode) {
     return static_cast<const ModeData*>(G_GC::getShared()->get(G_GC::CFG_MODE, mode));
-}
-
-int addClamped(int a, int b) {
-    int64_t s = static_cast<int64_t>(a) + b;
-    return s > INT_MAX ? INT_MAX : (s < INT_MIN ? INT_MIN : static_cast<int>(s));
 }
 
 }  // namespace

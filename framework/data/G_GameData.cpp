@@ -1,5 +1,7 @@
 #include "framework/data/G_GameData.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 
 #include "framework/G_File.h"
@@ -9,6 +11,11 @@ namespace Y_Arcade {
 G_GameData::~G_GameData() = default;
 
 std::string G_GameData::getFilePath() { return G_File::getWritablePath() + getFileName(); }
+
+int G_GameData::addClamped(int a, int b) {
+    int64_t s = static_cast<int64_t>(a) + b;
+    return s > INT_MAX ? INT_MAX : (s < INT_MIN ? INT_MIN : static_cast<int>(s));
+}
 
 bool G_GameData::isBadContent(const G_File* f) { return !f->isReadOver() || f->isOverLoad(); }
 

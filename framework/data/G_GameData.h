@@ -28,6 +28,8 @@ public:
     std::string getFilePath();          // writable path + file name
 
 protected:
+    // a + b held within the int range (counters read from a file may already be near its ends).
+    static int addClamped(int a, int b);
     // Bad content: bytes left over after the last field, or a read past the end.
     static bool isBadContent(const G_File* f);
 };

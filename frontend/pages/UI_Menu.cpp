@@ -1,7 +1,6 @@
 #include "frontend/pages/UI_Menu.h"
 
 #include "eng/ui/Button.h"
-#include "framework/G_Music.h"
 #include "framework/data/G_GameRun.h"
 
 namespace Y_Arcade {
@@ -9,18 +8,13 @@ namespace Y_Arcade {
 namespace {
 constexpr int kHeadBarTag = 100;
 constexpr int kFirstButtonTag = 300;
-constexpr int kClickEffect = 14;
 }  // namespace
 
 UI_Menu* UI_Menu::s_pShared = nullptr;
 
 UI_Menu* UI_Menu::getShared() { return buildShared(s_pShared); }
 
-void UI_Menu::delShared() {
-    UI_Menu* node = s_pShared;
-    s_pShared = nullptr;
-    if (node) node->delFromMgr();
-}
+void UI_Menu::delShared() { dropShared(s_pShared); }
 
 UI_Menu::~UI_Menu() {
     if (s_pShared == this) s_pShared = nullptr;
@@ -62,14 +56,8 @@ void UI_Menu::doExitEnd() { G_UINode::doExitEnd(); }
 void UI_Menu::update(float dt) {}
 
 void UI_Menu::touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type) {
-    if (!isTouchEnable()) return;
-    auto* button = dynamic_cast<eng::ui::Button*>(sender);
-    if (!button) return;
-    if (type == eng::ui::TouchPhase::Began) {
-        G_Music::getShared()->play_EF(kClickEffect, false);
-    } else if (type == eng::ui::TouchPhase::Ended) {
-        doTouchAction_btn(button->getTag() - kFirstButtonTag);
-    }
+    int index = 0;
+    if (takeButtonTouch(sender, type, kFirstButtonTag, index)) doTouchAction_btn(index);
 }
 
 void UI_Menu::doTouchAction_btn(int index) {}

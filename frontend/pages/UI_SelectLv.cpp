@@ -1,7 +1,6 @@
 #include "frontend/pages/UI_SelectLv.h"
 
 #include "eng/ui/Button.h"
-#include "framework/G_Music.h"
 #include "frontend/pages/UI_Menu.h"
 
 namespace Y_Arcade {
@@ -9,7 +8,6 @@ namespace Y_Arcade {
 namespace {
 constexpr int kHeadTag = 300;
 constexpr int kFirstButtonTag = 300;
-constexpr int kClickEffect = 14;
 constexpr int kBackIndex = 2;
 constexpr int kPrepareIndex = 3;
 }  // namespace
@@ -18,11 +16,7 @@ UI_SelectLv* UI_SelectLv::s_pShared = nullptr;
 
 UI_SelectLv* UI_SelectLv::getShared() { return buildShared(s_pShared); }
 
-void UI_SelectLv::delShared() {
-    UI_SelectLv* node = s_pShared;
-    s_pShared = nullptr;
-    if (node) node->delFromMgr();
-}
+void UI_SelectLv::delShared() { dropShared(s_pShared); }
 
 UI_SelectLv::~UI_SelectLv() {
     if (s_pShared == this) s_pShared = nullptr;
@@ -69,14 +63,8 @@ void UI_SelectLv::doExitEnd() {
 void UI_SelectLv::update(float dt) {}
 
 void UI_SelectLv::touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type) {
-    if (!isTouchEnable()) return;
-    auto* button = dynamic_cast<eng::ui::Button*>(sender);
-    if (!button) return;
-    if (type == eng::ui::TouchPhase::Began) {
-        G_Music::getShared()->play_EF(kClickEffect, false);
-    } else if (type == eng::ui::TouchPhase::Ended) {
-        doTouchAction_btn(button->getTag() - kFirstButtonTag);
-    }
+    int index = 0;
+    if (takeButtonTouch(sender, type, kFirstButtonTag, index)) doTouchAction_btn(index);
 }
 
 void UI_SelectLv::doTouchAction_btn(int index) {

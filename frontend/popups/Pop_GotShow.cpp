@@ -10,7 +10,6 @@ namespace {
 constexpr int kCloseTag = 300;
 constexpr int kFirstButtonTag = 300;
 constexpr int kFirstGroupTag = 200;
-constexpr int kClickEffect = 14;
 constexpr int kRewardEffect = 21;
 constexpr int kClaimEffect = 15;
 
@@ -25,11 +24,7 @@ Pop_GotShow* Pop_GotShow::s_pShared = nullptr;
 
 Pop_GotShow* Pop_GotShow::getShared() { return buildShared(s_pShared); }
 
-void Pop_GotShow::delShared() {
-    Pop_GotShow* node = s_pShared;
-    s_pShared = nullptr;
-    if (node) node->delFromMgr();
-}
+void Pop_GotShow::delShared() { dropShared(s_pShared); }
 
 Pop_GotShow::~Pop_GotShow() {
     if (s_pShared == this) s_pShared = nullptr;
@@ -74,14 +69,8 @@ void Pop_GotShow::doExitEnd() { G_UINode::doExitEnd(); }
 void Pop_GotShow::update(float dt) {}
 
 void Pop_GotShow::touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type) {
-    if (!isTouchEnable()) return;
-    auto* button = dynamic_cast<eng::ui::Button*>(sender);
-    if (!button) return;
-    if (type == eng::ui::TouchPhase::Began) {
-        G_Music::getShared()->play_EF(kClickEffect, false);
-    } else if (type == eng::ui::TouchPhase::Ended) {
-        doTouchAction_btn(button->getTag() - kFirstButtonTag);
-    }
+    int index = 0;
+    if (takeButtonTouch(sender, type, kFirstButtonTag, index)) doTouchAction_btn(index);
 }
 
 void Pop_GotShow::doTouchAction_btn(int index) {

@@ -5,7 +5,6 @@
 
 #include "eng/ui/Button.h"
 #include "eng/ui/Text.h"
-#include "framework/G_Music.h"
 #include "framework/G_Tools.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
@@ -18,7 +17,6 @@ constexpr int kFirstButtonTag = 300;
 constexpr int kAmountTag = 200;
 constexpr int kBalanceTag = 201;
 constexpr int kCapTag = 400;
-constexpr int kClickEffect = 14;
 
 void setTextf(eng::ui::Text* text, const char* fmt, double v) {
     if (!text) return;
@@ -32,11 +30,7 @@ Pop_HongbaoGet* Pop_HongbaoGet::s_pShared = nullptr;
 
 Pop_HongbaoGet* Pop_HongbaoGet::getShared() { return buildShared(s_pShared); }
 
-void Pop_HongbaoGet::delShared() {
-    Pop_HongbaoGet* node = s_pShared;
-    s_pShared = nullptr;
-    if (node) node->delFromMgr();
-}
+void Pop_HongbaoGet::delShared() { dropShared(s_pShared); }
 
 Pop_HongbaoGet::~Pop_HongbaoGet() {
     if (s_pShared == this) s_pShared = nullptr;
@@ -109,14 +103,8 @@ void Pop_HongbaoGet::setShowInfo(float amount, float balance) {
 }
 
 void Pop_HongbaoGet::touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type) {
-    if (!isTouchEnable()) return;
-    auto* button = dynamic_cast<eng::ui::Button*>(sender);
-    if (!button) return;
-    if (type == eng::ui::TouchPhase::Began) {
-        G_Music::getShared()->play_EF(kClickEffect, false);
-    } else if (type == eng::ui::TouchPhase::Ended) {
-        doTouchAction_btn(button->getTag() - kFirstButtonTag);
-    }
+    int index = 0;
+    if (takeButtonTouch(sender, type, kFirstButtonTag, index)) doTouchAction_btn(index);
 }
 
 void Pop_HongbaoGet::doTouchAction_btn(int index) {

@@ -3,6 +3,7 @@
 // a pass is skipped.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "eng/Actions.h"
@@ -106,6 +107,50 @@ TEST_F(SelfRemoval, ActionStartedInsideACallbackRunsFromTheNextFrame) {
     }));
     step(2);
     EXPECT_EQ(innerAt, outerAt + 1);
+}
+
+// A composite whose own child stops it and runs it again starts over in the next frame: the rest
+// of the interrupted pass neither runs the later children nor loops back into the restarted one.
+TEST_F(SelfRemoval, CompositeRestartedByItsOwnChildStartsOverNextFrame) {
+    struct RestartCase {
+        const char* name;
+        std::function<Action*(std::function<void()> restart, std::function<void()> mark)> make;
+    };
+    const RestartCase cases[] = {
+        {"Sequence", [](auto restart, auto mark) {
+             return Sequence::create({CallFunc::create(restart), CallFunc::create(mark)});
+         }},
+        {"Spawn", [](auto restart, auto mark) {
+             return Spawn::create({CallFunc::create(restart), CallFunc::create(mark)});
+         }},
+        {"RepeatForever", [](auto restart, auto mark) {
+             return RepeatForever::create(Sequence::create({CallFunc::create(restart), CallFunc::create(mark)}));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* n = Node::create();
+        scene->addChild(n);
+        std::vector<uint64_t> restarts;
+        int marks = 0;
+        Action* a = nullptr;
+        a = c.make(
+            [&] {
+                restarts.push_back(frame());
+                n->stopAllActions();
+                n->runAction(a);
+            },
+            [&] { ++marks; });
+        a->retain();
+        n->runAction(a);
+        const uint64_t start = frame();
+        step(3);
+        EXPECT_EQ(restarts, (std::vector<uint64_t>{start + 1, start + 2, start + 3}));
+        EXPECT_EQ(marks, 0);
+        EXPECT_EQ(n->runningActionCount(), 1);
+        n->removeFromParent();
+        a->release();
+    }
 }
 
 TEST_F(SelfRemoval, NodeRemovedByAnEarlierNodeInTheSamePassIsSkipped) {

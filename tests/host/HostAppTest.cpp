@@ -111,6 +111,9 @@ TEST_F(HostAppTest, HelpDocumentsTheScriptAndUnreadableInputFails) {
 
     EXPECT_EQ(runMain({"--script", dir.file("none.txt"), "--writable", dir.path()}, nullptr, &err), 2);
     EXPECT_NE(err.find(dir.file("none.txt")), std::string::npos) << err;
+    // A folder opens as a stream but is no script: refused, not run as an empty one.
+    EXPECT_EQ(runMain({"--script", dir.path(), "--writable", dir.path()}, nullptr, &err), 2);
+    EXPECT_NE(err.find("cannot read the input script"), std::string::npos) << err;
 
     EXPECT_EQ(runMain({"--res", dir.file("nowhere"), "--writable", dir.path()}, nullptr, &err), 2);
     EXPECT_NE(err.find("resource folder not found"), std::string::npos) << err;
@@ -151,6 +154,7 @@ TEST_F(HostAppTest, ScriptLinesParseOrFailNamingFileAndLine) {
         {"5 tap 1", "f.txt:1: tap: expected: <x> <y> [screen]"},
         {"5 tap 1 y", "f.txt:1: tap: bad coordinates"},
         {"5 down -1 3 4", "f.txt:1: down: bad touch id"},
+        {"5 down 4294967296 3 4", "f.txt:1: down: bad touch id"},   // would wrap to id 0
         {"5 move 1 3", "f.txt:1: move: expected: <id> <x> <y> [screen]"},
         {"5 back now", "f.txt:1: back: takes no arguments"},
         {"5 up 1 2 3 sideways", "f.txt:1: up: expected"},

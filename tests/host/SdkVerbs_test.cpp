@@ -48,6 +48,8 @@ TEST_F(SdkVerbsTest, MalformedLinesAreReportedAtLoad) {
         {"5 ad x", "expects one whole number"},
         {"5 focus 1 2", "expects one whole number"},
         {"5 fb-share", "expects one whole number"},
+        {"5 ad 4294967297", "expects one whole number"},   // would wrap to 1 as an int
+        {"5 focus -2147483649", "expects one whole number"},
         {"5 exit now", "takes no arguments"},
         {"5 save-path", "expects one path"},
     };

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -310,6 +311,21 @@ TEST(ResBuild, ShippedTablesMeetTheRowMinimums) {
     }
     int rows = gc->getCnt(G_GC::CFG_SKIN_SNAKE);
     EXPECT_EQ(static_cast<const SkinData*>(gc->get(G_GC::CFG_SKIN_SNAKE, rows - 1))->offer, 0);
+}
+
+// An achievement's text names the count the player must reach, which is the row's target in the
+// counter's own unit (the snake score counter counts score / 200).
+TEST(ResBuild, AchievementTextsNameTheirTargets) {
+    eng::Files::shared()->setResourceRoot(TAZZLE_RES_DIR);
+    G_GC* gc = G_GC::getShared();
+    gc->load();
+    ASSERT_EQ(gc->getCnt(G_GC::CFG_ACHI), 47);
+    for (int r = 0; r < gc->getCnt(G_GC::CFG_ACHI); ++r) {
+        auto a = static_cast<const AchiData*>(gc->get(G_GC::CFG_ACHI, r));
+        size_t digit = a->desc.find_first_of("0123456789");
+        ASSERT_NE(digit, std::string::npos) << "row " << r << ": " << a->desc;
+        EXPECT_EQ(std::atoi(a->desc.c_str() + digit), a->target) << "row " << r << ": " << a->desc;
+    }
 }
 
 }  // namespace

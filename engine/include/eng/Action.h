@@ -12,9 +12,11 @@
 // stop() is called once when the action ends for any reason: done, Node::stopAction(s), cleanup
 // of the target, the target's destructor (then the target must not be used any more). After
 // stop() target() is null and the action does no further work; composite actions check target()
-// after each child and return when it became null. A stopped action may be run again; it then
-// starts over. The director retains target and action for the length of each step, so step()
-// may remove the target, stop itself or start other actions (they first act in the next frame).
+// and runCount() after each child and return when the action was stopped or started again. A
+// stopped action may be run again; it then starts over (from the next frame, also when a child's
+// callback restarts it). The director retains target and action for the length of each step, so
+// step() may remove the target, stop itself or start other actions (they first act in the next
+// frame).
 //
 // An action runs on one target at a time; use clone() for a second one. Overrides of
 // startWithTarget() and stop() call the base.
@@ -36,6 +38,9 @@ public:
     virtual Action* clone() const = 0;   // a fresh, not started, autoreleased copy
 
     Node* target() const { return m_target; }
+    // How often the action was started; a composite compares it around a child's step to notice
+    // that the child's callback stopped and restarted it.
+    unsigned runCount() const { return m_runs; }
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
@@ -47,6 +52,7 @@ private:
     Node* m_target = nullptr;
     int m_tag = -1;
     long m_slot = -1;          // position in the director's action list while registered
+    unsigned m_runs = 0;
 };
 
 }  // namespace eng
