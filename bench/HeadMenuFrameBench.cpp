@@ -1,0 +1,50 @@
+// One frame of the app at rest on the head menu: the root layer's main tick (switch copy, game-run
+// and anti-addiction timers, timed-box, lucky-wheel and online-time counters, the effects' replay
+// guards), the menu's update and the visit. Allocations are reported per frame on average; the
+// online-time counter rewrites "gd_base.sav" every 10 s of play, which is where they come from.
+#include <benchmark/benchmark.h>
+#include <jni.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "AllocCounter.h"
+#include "eng/host.h"
+
+extern "C" void eng_app_init(JNIEnv* env);
+extern "C" int tazzle_boot_phase();
+
+namespace {
+
+void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
+
+void BM_HeadMenuFrame(benchmark::State& state) {
+    char tmpl[] = "/tmp/tazzle_menubench_XXXXXX";
+    if (!g_entry || !::mkdtemp(tmpl)) {
+        state.SkipWithError("no native entry or temporary folder");
+        return;
+    }
+    const std::string dir = std::string(tmpl) + "/";
+    eng::host::Config cfg;
+    cfg.resourceRoot = TAZZLE_RES_DIR;
+    cfg.writablePath = dir;
+    eng::host::configure(cfg);
+    if (!eng::host::boot()) {
+        state.SkipWithError("boot failed");
+        return;
+    }
+    for (int i = 0; i < 3000 && tazzle_boot_phase() != 4; ++i) eng::host::step(1);
+    eng::host::step(50);   // the menu settles
+    if (tazzle_boot_phase() != 4) state.SkipWithError("the head menu was never reached");
+
+    const size_t before = bench::allocationCount();
+    for (auto _ : state) eng::host::step(1);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(double(bench::allocationCount() - before) / double(state.iterations()));
+    eng::host::resetAll();
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+BENCHMARK(BM_HeadMenuFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
