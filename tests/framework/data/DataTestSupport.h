@@ -18,6 +18,7 @@
 #include "eng/Clock.h"
 #include "eng/Files.h"
 #include "eng/Log.h"
+#include "testing/FixedDate.h"
 
 namespace datatest {
 
@@ -78,16 +79,6 @@ struct Bytes {
     }
 };
 
-// Fixes the clock at local noon of a given date, in UTC, so dates and weekdays are known.
-inline void fixDate(int year, int month, int day) {
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = 12;
-    eng::clock::setFixed(::timegm(&tm));
-}
+using eng::testing::fixDate;
 
 }  // namespace datatest

@@ -16,6 +16,7 @@
 #include "eng/Log.h"
 #include "eng/Scene.h"
 #include "eng/host.h"
+#include "testing/FixedDate.h"
 #include "framework/G_File.h"
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
@@ -25,17 +26,7 @@ namespace sdktest {
 
 constexpr const char* kSdk = "com/quillmor/velko/sdk/SdkManager";
 
-// Fixes the clock at noon UTC of the given day.
-inline void fixDate(int year, int month, int day) {
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = 12;
-    eng::clock::setFixed(::timegm(&tm));
-}
+using eng::testing::fixDate;
 
 class SdkFixture : public ::testing::Test {
 protected:
