@@ -1,7 +1,8 @@
 // One step of the snake world at its heaviest: 12 snakes (shielded, so nobody dies and the load
-// stays put) laid out at a given length in a 3072 x 3072 world, 512 ordinary pellets and 2000
+// stays put) laid out at a given length in a 3072 x 3072 world, 512 ordinary pellets and up to 2000
 // pellets of death debris, timing only the steps that run the pairwise collision pass (every
-// second step); the steps in between are untimed and refill the debris the snakes ate. Arguments: snakes, length. Heap allocations are counted over the timed steps after
+// second step); the steps in between are untimed and refill the debris the snakes ate. Arguments: snakes, length, debris; the cases without debris show how
+// the snakes' part grows with snakes x length. Heap allocations are counted over the timed steps after
 // a warm-up and reported per step.
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@ using Y_Arcade::G_PlayerSnake;
 void BM_SnakeWorldCollisionStep(benchmark::State& state) {
     const int snakes = static_cast<int>(state.range(0));
     const int length = static_cast<int>(state.range(1));
+    const int debris = static_cast<int>(state.range(2));
     eng::testing::TempDir writable;
     eng::Files::shared()->setResourceRoot(TAZZLE_RES_DIR);
     eng::Files::shared()->setWritablePath(writable.path());
@@ -52,8 +54,8 @@ void BM_SnakeWorldCollisionStep(benchmark::State& state) {
         s->getTimer(G_PlayerSnake::TIMER_ATTACK)->m_duration = 0;
     }
     // Eaten debris is removed by the world; the untimed steps drop new debris to keep 2000.
-    auto topUpDebris = [world]() {
-        while (world->getFoodLayer()->getChildrenCount() < 512 + 2000) {
+    auto topUpDebris = [world, debris]() {
+        while (world->getFoodLayer()->getChildrenCount() < 512 + debris) {
             Y_Arcade::G_ObjFood* f = Y_Arcade::G_ObjFood::create();
             f->setActionArea(world->getWorldRect());
             f->doBorn(Y_Arcade::G_ObjFood::getTypeRD_shape(), Y_Arcade::G_Tools::getRandom(400, 600), true);
@@ -86,10 +88,12 @@ void BM_SnakeWorldCollisionStep(benchmark::State& state) {
     eng::host::resetAll();
 }
 BENCHMARK(BM_SnakeWorldCollisionStep)
-    ->Args({12, 60})
-    ->Args({12, 125})
-    ->Args({6, 250})
-    ->Args({12, 250})
+    ->ArgNames({"snakes", "length", "debris"})
+    ->Args({12, 60, 0})
+    ->Args({12, 125, 0})
+    ->Args({12, 250, 0})
+    ->Args({6, 250, 2000})
+    ->Args({12, 250, 2000})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

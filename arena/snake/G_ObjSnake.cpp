@@ -195,12 +195,6 @@ eng::Vec2 G_ObjSnake::adjustPos(const eng::Vec2& p, const eng::Rect& area) const
             std::max(area.getMinY(), std::min(p.y, area.getMaxY()))};
 }
 
-void G_ObjSnake::uniteForce(const eng::Vec2& c, float r) {
-    float x0 = std::min(m_forceArea.getMinX(), c.x - r), y0 = std::min(m_forceArea.getMinY(), c.y - r);
-    float x1 = std::max(m_forceArea.getMaxX(), c.x + r), y1 = std::max(m_forceArea.getMaxY(), c.y + r);
-    m_forceArea = eng::Rect(x0, y0, x1 - x0, y1 - y0);
-}
-
 void G_ObjSnake::moveBodys(const eng::Vec2& h) {
     if (!m_path.empty()) {
         std::move_backward(m_path.begin(), m_path.end() - 1, m_path.end());
@@ -226,6 +220,8 @@ void G_ObjSnake::moveBodys(const eng::Vec2& h) {
         return;
     }
 
+    // The force area grows around every segment circle: kept as bounds, made a rect at the end.
+    float x0 = t.x - r, y0 = t.y - r, x1 = t.x + r, y1 = t.y + r;
     size_t used = 0;
     for (size_t i = 3; i < m_path.size(); i += 4) {
         size_t k = (i - 3) / 4;
@@ -240,9 +236,13 @@ void G_ObjSnake::moveBodys(const eng::Vec2& h) {
         s->setPosition(p.x, p.y);
         s->setRotation(rotationOf(p.angle));
         s->setVisible(true);
-        uniteForce({p.x, p.y}, r);
+        x0 = std::min(x0, p.x - r);
+        y0 = std::min(y0, p.y - r);
+        x1 = std::max(x1, p.x + r);
+        y1 = std::max(y1, p.y + r);
         used = k + 1;
     }
+    m_forceArea = eng::Rect(x0, y0, x1 - x0, y1 - y0);
     while (m_bodies.size() > used) {
         m_bodies.back()->removeFromParent();
         m_bodies.pop_back();

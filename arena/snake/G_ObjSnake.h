@@ -106,7 +106,6 @@ protected:
 
 private:
     void placeHead(const eng::Vec2& p, float scale);
-    void uniteForce(const eng::Vec2& c, float r);
 
     int m_headKind = HEAD_NONE;
     G_AniPlayer* m_headAni = nullptr;

@@ -355,10 +355,14 @@ void G_SnakeGame::checkFoodsEaten(G_PlayerSnake* snake, float eatR, float attrac
     G_ObjFood* target = nullptr;
     eng::Vec2 head = snake->getHeadPos();
     float eat2 = eatR * eatR, attract2 = attractR * attractR;
+    float reach2 = std::max(eat2, attract2);
     for (eng::Node* n : m_foodLayer->getChildren()) {
         auto* f = static_cast<G_ObjFood*>(n);
-        if (!f->canBeEaten()) continue;
+        // Distance first: a pellet out of reach that cannot become the lure leaves nothing to do,
+        // whatever its state, and most pellets are far.
         float d2 = (f->getPosition() - head).lengthSquared();
+        if (d2 >= reach2 && (!lureAllowed || d2 >= best)) continue;
+        if (!f->canBeEaten()) continue;
         if (d2 < eat2) {
             snake->doEatFood(f);
             f->setDie(-1);
