@@ -10,7 +10,12 @@
 #include "arena/snake/SnakeWorldFixture.h"
 #include "eng/DrawNode.h"
 #include "eng/Sprite.h"
+#include "framework/G_AniPlayer.h"
+#include "framework/data/DataTestSupport.h"
+#include "framework/data/G_GC.h"
 #include "framework/data/G_GameRun.h"
+#include "testing/AnimFixtures.h"
+#include "testing/ImageFiles.h"
 
 namespace {
 
@@ -271,6 +276,89 @@ TEST_F(SnakeWorldTest, RivalsAreLuredByBigPellets) {
     float before = hero->getTargetAngle();
     world->checkFoodsEaten(hero, eatR, 2 * eatR);
     EXPECT_FLOAT_EQ(hero->getTargetAngle(), before);   // the hero is never lured
+}
+
+TEST_F(SnakeWorldTest, TheAreaBlastStrikesInReachWhenItsWindUpEnds) {
+    ASSERT_TRUE(writeBlastEffect());
+    setMode(3);
+    newRound();
+    setShields(0, -1);
+    G_PlayerSnake* boss = player(1);
+    ASSERT_EQ(boss->getHead(), 20);
+    ASSERT_NE(boss->getBossEffect(), nullptr);
+    boss->getTimer(G_PlayerSnake::TIMER_SHIELD)->m_duration = -1;
+    boss->initBody({1500, 1500}, 0, 50);
+    boss->update(0.02f);
+    eng::Vec2 seg = boss->getBodies()[0]->getPosition();
+    G_PlayerSnake* inReach = player(2);
+    G_PlayerSnake* outOfReach = player(3);
+    inReach->initBody({0, 0}, 0, 4);
+    inReach->moveBodys(seg + eng::Vec2(0, 100) - eng::Vec2(inReach->getHeadHeight(), 0));
+    outOfReach->initBody({0, 0}, 0, 4);
+    outOfReach->moveBodys(seg + eng::Vec2(0, 400));
+
+    world->doUseSkill(boss, 2);
+    EXPECT_TRUE(boss->getBossEffect()->isVisible());
+    int frames = 0;
+    while (!inReach->isDie() && frames < 60) {
+        step();
+        boss->update(0.02f);
+        ++frames;
+    }
+    EXPECT_TRUE(inReach->isDie());
+    EXPECT_GE(frames, 15);   // the wind-up of 20 frames at 60 per second
+    EXPECT_FALSE(outOfReach->isDie());
+    ASSERT_EQ(page.kills.size(), 1u);
+    EXPECT_EQ(page.kills[0].killer, boss);
+    EXPECT_EQ(boss->getKills(), 1);
+    EXPECT_NEAR(boss->getBossEffect()->getScale(), boss->getHeadScale(-1) * 1.75f, 1e-5);
+    for (int i = 0; i < 30; ++i) step(), boss->update(0.02f);
+    EXPECT_FALSE(boss->getBossEffect()->isVisible());   // hidden once the blast has played
+}
+
+TEST_F(SnakeWorldTest, SmallMapShowsLivingSnakesAndTheVisibleChest) {
+    for (const char* icon : {"io_map_hero", "io_map_player", "io_map_boss1", "io_map_chest"})
+        ASSERT_TRUE(eng::testing::writePng(res().file(std::string("img/") + icon + ".png"), 16, 16));
+    newRound();
+    eng::Node* map = eng::Node::create();
+    map->setContentSize({192, 192});
+    player(4)->setDie(3, nullptr, 0);
+    world->updateSmallMap(map);
+    EXPECT_EQ(map->getChildrenCount(), 11);   // the dead snake has no icon, the hidden chest none
+    int heroIcons = 0, bossIcons = 0;
+    for (eng::Node* n : map->getChildren()) {
+        if (n->getLocalZOrder() == 10) {
+            ++heroIcons;
+            eng::Vec2 h = player(0)->getHeadPos();
+            EXPECT_NEAR(n->getPositionX(), h.x / 16, 1e-3);
+            EXPECT_EQ(n->getColor(), eng::Color3B(0, 255, 0));
+        } else if (n->getLocalZOrder() == 6) {
+            ++bossIcons;
+            EXPECT_FLOAT_EQ(n->getScale(), 0.75f);
+        } else {
+            EXPECT_EQ(n->getColor(), eng::Color3B(255, 255, 0));
+            EXPECT_FLOAT_EQ(n->getRotation(), 0);
+        }
+    }
+    EXPECT_EQ(heroIcons, 1);
+    EXPECT_EQ(bossIcons, 1);
+    world->getChest()->setVisible(true);
+    world->updateSmallMap(map);
+    EXPECT_EQ(map->getChildrenCount(), 12);
+}
+
+TEST_F(SnakeWorldTest, AShortSkinTableFallsBackToHeadZero) {
+    datatest::Bytes rows;
+    for (int i = 0; i < 2; ++i) rows.i(i).i(i).s("row").i(0).i(0).i(40).i(4).i(0);
+    eng::Files::shared()->createDirectory(res().file("data"));
+    datatest::writeFile(res().file("data/skin_snake.bin"), rows.v);
+    Y_Arcade::G_GC::getShared()->unload();
+    Y_Arcade::G_GC::getShared()->load();
+    ASSERT_EQ(Y_Arcade::G_GC::getShared()->getCnt(Y_Arcade::G_GC::CFG_SKIN_SNAKE), 2);
+    setMode(17);
+    newRound();
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(player(i)->getHead(), 0) << i;
+    world->update(0.02f);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A whole round played headless: the hero and 11 rivals for three minutes, the hero steered by a
+// A whole round played headless in each arena mode (0, the eagle and blast boss modes 2 and 3, and
+// the team mode 17): the hero and 11 rivals for three minutes, the hero steered by a
 // script (waypoints, a boost now and then) and revived by a stand-in page when it dies, with the
 // world's invariants checked after every frame.
 #include <gtest/gtest.h>
@@ -18,11 +19,19 @@ namespace {
 using Y_Arcade::G_GameRun;
 using Y_Arcade::G_PlayerSnake;
 
-class SnakeRoundRunTest : public arenatest::SnakeWorldFixture {};
+// Mode under test; the blast boss's effect is supplied so its strikes happen.
+class SnakeRoundRunTest : public arenatest::SnakeWorldFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        SnakeWorldFixture::SetUp();
+        ASSERT_TRUE(writeBlastEffect());
+        setMode(GetParam());
+    }
+};
 
 bool finite(eng::Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-TEST_F(SnakeRoundRunTest, ThreeMinutesKeepEveryInvariant) {
+TEST_P(SnakeRoundRunTest, ThreeMinutesKeepEveryInvariant) {
     G_GameRun::getShared()->m_adOffer = true;
     newRound(12, 512);
     const eng::Rect area = world->getWorldRect();
@@ -30,10 +39,12 @@ TEST_F(SnakeRoundRunTest, ThreeMinutesKeepEveryInvariant) {
     int waiting = -1, revives = 0, deaths = 0, boosts = 0;
     int kills = 0;
     const int frames = 3 * 60 * 50;
-    for (int f = 0; f < frames; ++f) {
+    int played = 0;
+    for (int f = 0; f < frames; ++f, ++played) {
         G_PlayerSnake* hero = player(0);
         // The stand-in page: steer, boost, and answer the revive offer after half a second.
         int& run = G_GameRun::getShared()->m_runState;
+        if (run == G_GameRun::RUN_TIME_UP) break;   // a team reached its target: the round is over
         if (run == G_GameRun::RUN_REVIVE_OFFER) {
             run = G_GameRun::RUN_WAIT_POP;
             waiting = 25;
@@ -63,7 +74,8 @@ TEST_F(SnakeRoundRunTest, ThreeMinutesKeepEveryInvariant) {
             eng::Vec2 h = s->getHeadPos_show();
             ASSERT_TRUE(area.containsPoint(h)) << "frame " << f << " id " << s->getId() << " at " << h.x << "," << h.y;
             ASSERT_EQ(s->getPath().size(), 4u * static_cast<size_t>(s->getLen())) << "frame " << f;
-            ASSERT_EQ(s->getBodies().size(), static_cast<size_t>(s->getLen())) << "frame " << f;
+            // One segment for the eagle and blast bosses, one a length for every other snake.
+            ASSERT_EQ(s->getBodies().size(), s->isBossHead() ? 1u : static_cast<size_t>(s->getLen())) << "frame " << f;
             for (const eng::Sprite* b : s->getBodies()) ASSERT_TRUE(finite(b->getPosition()));
         }
         int ordinary = 0;
@@ -84,7 +96,7 @@ TEST_F(SnakeRoundRunTest, ThreeMinutesKeepEveryInvariant) {
         for (int i = 0; i < 12; ++i) ASSERT_EQ(ids[static_cast<size_t>(i)], i);
         kills = static_cast<int>(page.kills.size());
     }
-    EXPECT_NEAR(world->getRoundClock().m_elapsed, 180 - 0.02 * 25 * deaths, 1.0);
+    EXPECT_NEAR(world->getRoundClock().m_elapsed, 0.02 * played - 0.02 * 25 * deaths, 1.0);
     EXPECT_EQ(revives, deaths);
     EXPECT_GT(boosts, 0);
     // A lively round: snakes ate and grew, and kills happened.
@@ -95,6 +107,10 @@ TEST_F(SnakeRoundRunTest, ThreeMinutesKeepEveryInvariant) {
     RecordProperty("kills", kills);
     RecordProperty("heroDeaths", deaths);
     RecordProperty("longest", longest);
+    RecordProperty("frames", played);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, SnakeRoundRunTest, ::testing::Values(0, 2, 3, 17),
+                         [](const ::testing::TestParamInfo<int>& p) { return "mode" + std::to_string(p.param); });
 
 }  // namespace

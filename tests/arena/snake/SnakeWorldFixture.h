@@ -3,6 +3,7 @@
 #include "arena/ArenaFixture.h"
 #include "arena/snake/G_PlayerSnake.h"
 #include "arena/snake/G_SnakeGame.h"
+#include "testing/AnimFixtures.h"
 
 namespace arenatest {
 
@@ -31,6 +32,14 @@ protected:
             s->getTimer(Y_Arcade::G_PlayerSnake::TIMER_SHIELD)->m_duration = shield;
             s->getTimer(Y_Arcade::G_PlayerSnake::TIMER_ATTACK)->m_duration = attack;
         }
+    }
+
+    // The blast boss's effect (wind-up and blast, 20 frames each), so its strikes can happen.
+    bool writeBlastEffect() {
+        eng::arm::ArmatureData blast = eng::testing::armature("boss_eff", 60);
+        blast.animations.push_back(eng::testing::clip("windup", 20, false));
+        blast.animations.push_back(eng::testing::clip("blast", 20, false));
+        return eng::testing::writeArmatureFile(res().file("ani/boss_eff.ExportJson"), {blast});
     }
 
     Y_Arcade::G_SnakeGame* world = nullptr;
