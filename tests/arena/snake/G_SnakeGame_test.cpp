@@ -73,7 +73,9 @@ TEST_F(SnakeWorldTest, BossesByModeAndTeamsInModeSeventeen) {
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(player(i)->getTeam(), (heroTeam + i) % 3);
         EXPECT_EQ(player(i)->getBody(), player(i)->getTeam());
-        if (i > 0) EXPECT_LT(player(i)->getHead(), 18);
+        if (i > 0) {
+            EXPECT_LT(player(i)->getHead(), 18);
+        }
     }
 }
 
@@ -230,7 +232,10 @@ TEST_F(SnakeWorldTest, BossSkillsFireOnTheFirstUpdateAndThenEveryTwoSeconds) {
             }
         }
         EXPECT_EQ(fires, 3) << mode;   // updates 1, 101 and 201
-        if (mode == 2) EXPECT_LE(boss->getEagles().size(), 3u);   // flown eagles unregister themselves
+        if (mode == 2) {   // eagles fly 0.9 s, then unregister and leave the effect layer
+            EXPECT_TRUE(boss->getEagles().empty());
+            EXPECT_EQ(world->getEffectLayer()->getChildrenCount(), 0);
+        }
     }
 }
 

@@ -90,7 +90,9 @@ TEST_P(SnakeRoundRunTest, ThreeMinutesKeepEveryInvariant) {
         std::vector<int> ids;
         for (size_t i = 0; i < rank.size(); ++i) {
             ids.push_back(rank[i].id);
-            if (i > 0) ASSERT_GE(rank[i - 1].value, rank[i].value) << "frame " << f;
+            if (i > 0) {
+                ASSERT_GE(rank[i - 1].value, rank[i].value) << "frame " << f;
+            }
         }
         std::sort(ids.begin(), ids.end());
         for (int i = 0; i < 12; ++i) ASSERT_EQ(ids[static_cast<size_t>(i)], i);
