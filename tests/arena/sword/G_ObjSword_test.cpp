@@ -217,27 +217,28 @@ TEST_F(FighterTest, PolygonsFollowTheFigureRotationAndScale) {
     G_ObjSword* s = G_ObjSword::create();
     scene->addChild(s);
     s->setHead(0);
-    // Unturned, unscaled: the body square of 160 and the blade triangle out to 300 along -y.
+    // Unturned, unscaled: the body square of 160 and the blade's sweep, a wedge of 90 degrees out to
+    // 300 along -y.
     std::vector<G_Polygon> body = s->getCollideZones(), blade = s->getAttackZones();
     ASSERT_EQ(body.size(), 1u);
     ASSERT_EQ(blade.size(), 1u);
     ASSERT_EQ(body[0].getCount(), 4);
-    ASSERT_EQ(blade[0].getCount(), 3);
-    EXPECT_NEAR(blade[0].getPoints()[2].y, -300, 1e-3);
+    ASSERT_EQ(blade[0].getCount(), 5);
+    EXPECT_NEAR(blade[0].getPoints()[3].y, -300, 1e-3);
     // Heading 180 degrees: rotation 270 - 180 = 90 (clockwise), scale 0.5: the blade tip points to -x.
     s->getAni()->setRotation(90);
     s->getAni()->setScale(0.5f);
     blade = s->getAttackZones();
     body = s->getCollideZones();
-    EXPECT_NEAR(blade[0].getPoints()[2].x, -150, 1e-3);
-    EXPECT_NEAR(blade[0].getPoints()[2].y, 0, 1e-3);
+    EXPECT_NEAR(blade[0].getPoints()[3].x, -150, 1e-3);
+    EXPECT_NEAR(blade[0].getPoints()[3].y, 0, 1e-3);
     eng::Rect box = body[0].getBoundingBox();
     EXPECT_NEAR(box.size.width, 80, 1e-3);
     EXPECT_NEAR(box.getMidX(), 0, 1e-3);
     // Heading 0: rotation 270, scale 0.25: the tip 75 points along +x; 45 degrees turns the square.
     s->getAni()->setRotation(270);
     s->getAni()->setScale(0.25f);
-    EXPECT_NEAR(s->getAttackZones()[0].getPoints()[2].x, 75, 1e-3);
+    EXPECT_NEAR(s->getAttackZones()[0].getPoints()[3].x, 75, 1e-3);
     s->getAni()->setRotation(45);
     box = s->getCollideZones()[0].getBoundingBox();
     EXPECT_NEAR(box.size.width, 40 * std::sqrt(2.0f), 1e-3);
@@ -272,14 +273,16 @@ TEST_F(FighterTest, BladeAgainstBodyDecidesTheAttackTest) {
     scene->addChild(b);
     a->setHead(0);
     b->setHead(1);
-    // a faces +x at scale 0.25: its blade reaches from 15 to 75 points; b's body is 40 wide.
+    // a faces +x at scale 0.25: its blade sweeps 45 degrees either side from 15 to 75 points out;
+    // b's body is 40 wide.
     a->getAni()->setRotation(270);
     a->getAni()->setScale(0.25f);
     b->getAni()->setScale(0.25f);
     struct Case {
         eng::Vec2 other;
         bool hit;
-    } cases[] = {{{1060, 1000}, true}, {{1090, 1000}, true}, {{1096, 1000}, false}, {{1000, 1060}, false}, {{940, 1000}, false}};
+    } cases[] = {{{1060, 1000}, true}, {{1090, 1000}, true}, {{1096, 1000}, false}, {{1050, 1060}, true},
+                   {{1000, 1060}, false}, {{940, 1000}, false}};
     a->setPosition(1000, 1000);
     for (const Case& c : cases) {
         b->setPosition(c.other);
