@@ -12,6 +12,8 @@
 #include "eng/Sprite.h"
 #include "framework/G_UIMgr.h"
 #include "framework/data/G_GC.h"
+#include "framework/data/G_GD.h"
+#include "framework/data/G_GDSword.h"
 #include "framework/data/G_GameRun.h"
 #include "testing/ImageFiles.h"
 
@@ -336,6 +338,34 @@ TEST_F(SwordWorldTest, SmallMapShowsTheLivingFighters) {
     EXPECT_NEAR(hero->getRotation(), -90, 1e-3);
     world->updateSmallMap(map);   // redrawn, not added to
     EXPECT_EQ(map->getChildrenCount(), 11);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SwordWorldTest, AHeroWithoutAFigurePlaysOnAndIsNeverStruck) {
+    Y_Arcade::G_GD::getShared()->getSword()->m_skin = 40;   // no such figure
+    newRound();
+    parkAll();
+    G_PlayerSword* hero = player(0);
+    EXPECT_EQ(hero->getArmature(), nullptr);
+    EXPECT_EQ(hero->getShieldEffect(), nullptr);   // "snake_skill" is not among the built figures
+    place(hero, {1000, 1000}, 0);
+    place(player(1), {1040, 1000}, 180);
+    world->doPlayerAttack(hero);   // no blade
+    world->doPlayerAttack(player(1));   // no body to strike
+    EXPECT_FALSE(hero->isDie());
+    EXPECT_FALSE(player(1)->isDie());
+    hero->m_moveRate = 3;
+    hero->setState(G_ObjSword::STATE_ATTACK, false);
+    hero->setState(G_ObjSword::STATE_PLAY, true);
+    for (int i = 0; i < 50; ++i) {
+        world->update(0.02f);
+        step();
+    }
+    EXPECT_EQ(hero->getState(), G_ObjSword::STATE_PLAY);   // the attack hands over at once
+    EXPECT_GT(hero->getPositionX(), 1100);
 }
 
 }  // namespace
