@@ -1,0 +1,92 @@
+// The default run of the host (no options but the writable folder, a fixed date) against its
+// recorded output: every log line and every save file byte must stay as they were recorded from
+// the app before its code was reorganised. With the SDK stand-in on, only the stand-in's own lines
+// may be added. On a mismatch the run's output is kept in a folder named in the failure.
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/HostApp.h"
+#include "testing/FixedDate.h"
+#include "testing/TempDir.h"
+
+extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
+
+namespace {
+
+void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
+
+const std::string kGolden = std::string(TAZZLE_FIXTURES_DIR) + "/host/default_run/";
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> filesIn(const std::string& dir, const std::string& suffix) {
+    std::vector<std::string> out;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                out.push_back(name);
+        }
+        ::closedir(d);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Runs the host with `extra` options after --writable; returns its standard output.
+std::string runHost(const std::string& writable, std::vector<const char*> extra, int& code) {
+    eng::testing::fixDate(2026, 1, 15);
+    std::vector<const char*> argv = {"tazzle", "--writable", writable.c_str()};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    std::ostringstream out, err;
+    code = tazzle::HostApp::main(int(argv.size()), argv.data(), TAZZLE_RES_DIR, out, err);
+    return out.str();
+}
+
+// Keeps the output of a failed comparison for a person to look at (and to record anew when the
+// change is meant).
+std::string keep(const std::string& log, const std::string& writable) {
+    const std::string dir = std::string(TAZZLE_BINARY_DIR) + "/default_run_actual/";
+    ::mkdir(dir.c_str(), 0755);
+    for (const std::string& name : filesIn(writable, ".sav"))
+        std::ofstream(dir + name, std::ios::binary) << readAll(writable + name);
+    std::ofstream(dir + "stdout.txt", std::ios::binary) << log;
+    return dir;
+}
+
+void expectGolden(const std::string& log, const std::string& writable) {
+    bool same = log == readAll(kGolden + "stdout.txt");
+    EXPECT_EQ(log, readAll(kGolden + "stdout.txt"));
+    const std::vector<std::string> want = filesIn(kGolden, ".sav");
+    EXPECT_EQ(filesIn(writable, ".sav"), want);
+    for (const std::string& name : want) {
+        const bool equal = readAll(writable + name) == readAll(kGolden + name);
+        EXPECT_TRUE(equal) << name << " differs";
+        same = same && equal;
+    }
+    if (!same) ADD_FAILURE() << "this run's output is kept in " << keep(log, writable);
+}
+
+TEST(HostDefaultRunTest, LogAndSaveFilesMatchTheRecordedRun) {
+    ASSERT_NE(g_entry, nullptr);
+    eng::testing::TempDir dir;
+    int code = -1;
+    const std::string log = runHost(dir.path(), {}, code);
+    EXPECT_EQ(code, 0);
+    expectGolden(log, dir.path());
+}
+
+}  // namespace
