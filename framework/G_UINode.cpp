@@ -81,6 +81,24 @@ bool G_UINode::takeButtonTouch(eng::Ref* sender, eng::ui::TouchPhase type, int f
     return false;
 }
 
+void G_UINode::bindButton(eng::ui::Button* button, int firstTag, std::function<void(int)> act) {
+    if (!button) return;
+    button->setZoomScale(-0.1f);
+    button->setTouchListener([this, firstTag, act](eng::Ref* sender, eng::ui::TouchPhase phase) {
+        int index = 0;
+        if (takeButtonTouch(sender, phase, firstTag, index) && act) act(index);
+    });
+}
+
+void G_UINode::bindButtons(eng::Node* parent, int firstTag, int count, eng::ui::Button** out,
+                           std::function<void(int)> act) {
+    for (int i = 0; i < count; ++i) {
+        auto* button = findAs<eng::ui::Button>(parent, {firstTag + i});
+        if (out) out[i] = button;
+        bindButton(button, firstTag, act);
+    }
+}
+
 void G_UINode::addToMgr() {
     if (G_UIMgr* mgr = G_UIMgr::getShared()) mgr->addShared(this);
 }

@@ -35,7 +35,10 @@
 namespace eng {
 class Ref;
 class Timeline;
+namespace ui {
+class Button;
 }
+}  // namespace eng
 
 namespace Y_Arcade {
 
@@ -114,10 +117,25 @@ protected:
     // screen's scene file, and returns null when any link is missing.
     eng::Node* findWidget(eng::Node* from, std::initializer_list<int> path);
 
+    // findWidget with the widget's kind: null when the path is missing (logged) or the node found
+    // is of another kind.
+    template <class W>
+    W* findAs(eng::Node* from, std::initializer_list<int> path) {
+        return dynamic_cast<W*>(findWidget(from, path));
+    }
+
     // The button rule shared by the screens whose buttons carry tags firstTag + i: only while the
     // screen is touchable, touch-down plays the click effect and release gives the button's index
     // (tag - firstTag) in `index` and true; every other case gives false.
     bool takeButtonTouch(eng::Ref* sender, eng::ui::TouchPhase type, int firstTag, int& index);
+
+    // Binds one button (null: nothing) with zoom scale -0.1 and the button rule above; a release
+    // runs act(tag - firstTag).
+    void bindButton(eng::ui::Button* button, int firstTag, std::function<void(int)> act);
+    // Binds the run of buttons with tags firstTag .. firstTag + count - 1 under `parent` (each
+    // optional; a missing one is logged) and stores them in out[0 .. count - 1] when out is given.
+    void bindButtons(eng::Node* parent, int firstTag, int count, eng::ui::Button** out,
+                     std::function<void(int)> act);
 
     eng::Node* m_root = nullptr;
     eng::Node* m_panel = nullptr;

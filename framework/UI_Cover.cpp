@@ -37,31 +37,19 @@ constexpr double kTipOut = 1.0;
 constexpr float kTipX = 512, kTipY = 288;
 }  // namespace
 
-UI_Cover* UI_Cover::s_pShared = nullptr;
+UI_Cover::~UI_Cover() { delete m_resConfig; }
 
-UI_Cover* UI_Cover::getShared() { return buildShared(s_pShared); }
-
-void UI_Cover::delShared() { dropShared(s_pShared); }
-
-UI_Cover::~UI_Cover() {
-    delete m_resConfig;
-    if (s_pShared == this) s_pShared = nullptr;
-}
-
-bool UI_Cover::init() {
-    if (!G_UINode::init()) return false;
-    m_isPop = 0;
-    if (!initWithFile(kSceneFile)) return false;
-
+bool UI_Cover::initShow() {
     m_loadingPanel = findWidget(m_panel, {kTagLoadingPanel});
-    m_loadingBar = dynamic_cast<eng::ui::LoadingBar*>(findWidget(m_panel, {kTagLoadingPanel, kTagLoadingBar}));
+    m_loadingBar = findAs<eng::ui::LoadingBar>(m_panel, {kTagLoadingPanel, kTagLoadingBar});
     m_startPanel = findWidget(m_panel, {kTagStartPanel});
-    m_startBtn = dynamic_cast<eng::ui::Button*>(findWidget(m_panel, {kTagStartPanel, kTagStartBtn}));
-    m_linkBtn = dynamic_cast<eng::ui::Button*>(findWidget(m_panel, {kTagStartPanel, kTagLinkBtn}));
-    m_agreeBox = dynamic_cast<eng::ui::CheckBox*>(findWidget(m_panel, {kTagStartPanel, kTagAgreeBox}));
+    m_startBtn = findAs<eng::ui::Button>(m_panel, {kTagStartPanel, kTagStartBtn});
+    m_linkBtn = findAs<eng::ui::Button>(m_panel, {kTagStartPanel, kTagLinkBtn});
+    m_agreeBox = findAs<eng::ui::CheckBox>(m_panel, {kTagStartPanel, kTagAgreeBox});
 
-    bindButton(m_startBtn);
-    bindButton(m_linkBtn);
+    // Start (300) acts as 0, link (301) as 1.
+    bindButton(m_startBtn, kTagStartBtn, [this](int i) { doTouchAction_btn(i); });
+    bindButton(m_linkBtn, kTagStartBtn, [this](int i) { doTouchAction_btn(i); });
 
     const bool agreement = SMS_Charge::getSwitchInfo_b(SMS_Charge::SWITCH_AGREEMENT);
     if (m_agreeBox) {
@@ -73,24 +61,13 @@ bool UI_Cover::init() {
     return true;
 }
 
-void UI_Cover::bindButton(eng::ui::Button* button) {
-    if (!button) return;
-    button->setZoomScale(-0.1f);
-    // Start (300) acts as 0, link (301) as 1.
-    button->setTouchListener([this](eng::Ref* sender, eng::ui::TouchPhase phase) {
-        int index = 0;
-        if (takeButtonTouch(sender, phase, kTagStartBtn, index)) doTouchAction_btn(index);
-    });
-}
-
 void UI_Cover::showProgress() {
     if (m_loadingBar) m_loadingBar->setPercent(float(m_prog));
 }
 
 void UI_Cover::doEnterStart() {
-    G_UINode::doEnterStart();
+    G_Screen::doEnterStart();
     m_started = false;
-    scheduleUpdate();
     m_prog = 0;
     m_coverState = COVER_BEGIN;
     m_unzipTarget = 0;
@@ -102,20 +79,9 @@ void UI_Cover::doEnterStart() {
     }
 }
 
-void UI_Cover::doEnterEnd() { G_UINode::doEnterEnd(); }
-
-void UI_Cover::doExitStart() {
-    G_UINode::doExitStart();
-    unscheduleUpdate();
-}
-
 void UI_Cover::doExitEnd() {
-    G_UINode::doExitEnd();
-    // The page never shows again. Keep it alive until the frame's pool drains, so the exit clip's
-    // callback that got us here never runs on a freed node.
-    retain();
-    autorelease();
-    delShared();
+    G_Screen::doExitEnd();
+    dropAfterExit();   // the page never shows again
 }
 
 void UI_Cover::update(float dt) {

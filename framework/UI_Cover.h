@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/G_UINode.h"
+#include "framework/G_Screen.h"
 
 namespace eng {
 class Ref;
@@ -49,7 +49,7 @@ namespace Y_Arcade {
 
 class G_GDResConfig;
 
-class UI_Cover : public G_UINode {
+class UI_Cover : public G_Screen<UI_Cover> {
 public:
     enum COVER_STATE {
         COVER_BEGIN = 0,
@@ -69,6 +69,7 @@ public:
     };
 
     static constexpr const char* kSceneFile = "ui01fengmianScene.csb";
+    static constexpr bool kIsPop = false;
     static constexpr const char* kResConfigFile = "resConfig.json";
     static constexpr int kTagLoadingPanel = 1002;
     static constexpr int kTagLoadingBar = 30;
@@ -79,16 +80,10 @@ public:
     static constexpr int kTagTip = 9999;
     static constexpr int kTipZ = 100;
 
-    static UI_Cover* getShared();
-    static UI_Cover* peekShared() { return s_pShared; }   // without building the page
-    static void delShared();
-
     ~UI_Cover() override;
-    bool init() override;
+    bool initShow();
     void update(float dt) override;
     void doEnterStart() override;
-    void doEnterEnd() override;
-    void doExitStart() override;
     void doExitEnd() override;
 
     void doTouchAction_btn(int i);
@@ -113,15 +108,7 @@ public:
     eng::ui::Button* m_linkBtn = nullptr;
     eng::ui::CheckBox* m_agreeBox = nullptr;
 
-    static UI_Cover* s_pShared;
-
-protected:
-    UI_Cover() = default;
-
 private:
-    friend class G_UINode;
-
-    void bindButton(eng::ui::Button* button);
     void showProgress();
 };
 

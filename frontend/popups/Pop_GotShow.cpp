@@ -20,25 +20,9 @@ int groupOfKind(unsigned kind) {
 }
 }  // namespace
 
-Pop_GotShow* Pop_GotShow::s_pShared = nullptr;
-
-Pop_GotShow* Pop_GotShow::getShared() { return buildShared(s_pShared); }
-
-void Pop_GotShow::delShared() { dropShared(s_pShared); }
-
-Pop_GotShow::~Pop_GotShow() {
-    if (s_pShared == this) s_pShared = nullptr;
-}
-
-bool Pop_GotShow::init() {
-    if (!G_UINode::init()) return false;
-    m_isPop = 1;
-    if (!initWithFile("ui09packScene01.csb")) return false;
-    m_closeBtn = dynamic_cast<eng::ui::Button*>(findWidget(m_panel, {kCloseTag}));
-    if (m_closeBtn) {
-        m_closeBtn->setZoomScale(-0.1f);
-        m_closeBtn->setTouchListener([this](eng::Ref* sender, eng::ui::TouchPhase type) { touchEvent_btn(sender, type); });
-    }
+bool Pop_GotShow::initShow() {
+    m_closeBtn = findAs<eng::ui::Button>(m_panel, {kCloseTag});
+    bindButton(m_closeBtn, kFirstButtonTag, [this](int i) { doTouchAction_btn(i); });
     for (int i = 0; i < kGroupCnt; ++i) m_groups[i] = findWidget(m_panel, {kFirstGroupTag + i});
     return true;
 }
@@ -51,26 +35,9 @@ void Pop_GotShow::resetShowButton() {
 }
 
 void Pop_GotShow::doEnterStart() {
-    G_UINode::doEnterStart();
-    scheduleUpdate();
+    G_Screen::doEnterStart();
     resetShowButton();
     G_Music::getShared()->play_EF(kRewardEffect, false);
-}
-
-void Pop_GotShow::doEnterEnd() { G_UINode::doEnterEnd(); }
-
-void Pop_GotShow::doExitStart() {
-    G_UINode::doExitStart();
-    unscheduleUpdate();
-}
-
-void Pop_GotShow::doExitEnd() { G_UINode::doExitEnd(); }
-
-void Pop_GotShow::update(float dt) {}
-
-void Pop_GotShow::touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type) {
-    int index = 0;
-    if (takeButtonTouch(sender, type, kFirstButtonTag, index)) doTouchAction_btn(index);
 }
 
 void Pop_GotShow::doTouchAction_btn(int index) {

@@ -12,20 +12,18 @@
 #pragma once
 #include <cstdint>
 
-#include "eng/Input.h"
-#include "framework/G_UINode.h"
+#include "framework/G_Screen.h"
 
-namespace eng {
-class Ref;
-namespace ui {
+namespace eng::ui {
 class Button;
 }
-}  // namespace eng
 
 namespace Y_Arcade {
 
-class Pop_GotShow : public G_UINode {
+class Pop_GotShow : public G_Screen<Pop_GotShow> {
 public:
+    static constexpr const char* kSceneFile = "ui09packScene01.csb";
+    static constexpr bool kIsPop = true;
     // The 32-bit show code; read as unsigned.
     using SHOW_CODE = std::uint32_t;
     enum SHOW_KIND {
@@ -45,34 +43,17 @@ public:
     static constexpr unsigned payloadOf(SHOW_CODE code) { return code & 0xFFFFFFu; }
     static constexpr int kGroupCnt = 7;   // panel children 200-206
 
-    static Pop_GotShow* getShared();
-    static void delShared();
-
-    ~Pop_GotShow() override;
-    void update(float dt) override;
-    bool init() override;
+    bool initShow();
     void doEnterStart() override;
-    void doEnterEnd() override;
-    void doExitStart() override;
-    void doExitEnd() override;
-
-    void touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type);
     void doTouchAction_btn(int index);
 
     eng::Node* getGroup(int i) const { return (i >= 0 && i < kGroupCnt) ? m_groups[i] : nullptr; }
 
-protected:
-    Pop_GotShow() = default;
-
 private:
-    friend class G_UINode;
-
     void resetShowButton();
 
     eng::ui::Button* m_closeBtn = nullptr;
     eng::Node* m_groups[kGroupCnt] = {};
-
-    static Pop_GotShow* s_pShared;
 };
 
 }  // namespace Y_Arcade
