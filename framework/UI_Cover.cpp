@@ -11,6 +11,7 @@
 #include "eng/ui/Button.h"
 #include "eng/ui/CheckBox.h"
 #include "eng/ui/LoadingBar.h"
+#include "framework/G_Doors.h"
 #include "framework/G_File.h"
 #include "framework/data/G_GameRun.h"
 #include "framework/G_Music.h"
@@ -19,11 +20,6 @@
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDResConfig.h"
-#include "frontend/pages/UI_Menu.h"
-#include "frontend/pages/UI_SelectLv.h"
-#include "frontend/popups/Pop_HongbaoGet.h"
-#include "plant/GameData.h"
-#include "plant/GameMusic.h"
 
 namespace Y_Arcade {
 
@@ -145,6 +141,7 @@ bool UI_Cover::update_load() {
     if (m_prog >= 100) return true;
     ++m_prog;
     showProgress();
+    const G_Doors& doors = G_Doors::get();
     switch (m_prog) {
     case 9:
         G_GC::getShared()->load();
@@ -152,26 +149,25 @@ bool UI_Cover::update_load() {
         G_GameRun::getShared()->m_bootPhase = G_GameRun::BOOT_LOADED;
         break;
     case 10:
-        GameMusic::getInstance()->preloadAll_BGM();
+        if (doors.preloadPlantMusic) doors.preloadPlantMusic();
         G_Music::getShared()->prepareLoad_BG();
         break;
     case 12:
         G_Music::getShared()->play_BG(kMenuMusic, true);
         break;
     case 20:
-        GameMusic::getInstance()->preloadAll_EFF();
+        if (doors.preloadPlantEffects) doors.preloadPlantEffects();
         G_Music::getShared()->prepareLoad_EF();
         break;
     case 40:
-        if (UI_SelectLv* page = UI_SelectLv::getShared()) page->prepareLoad();
-        if (Pop_HongbaoGet* pop = Pop_HongbaoGet::getShared()) pop->prepareLoad();
+        if (doors.preloadPages) doors.preloadPages(m_prog);
         break;
     case 50:
-        GameData::getInstance()->loadData();
+        if (doors.loadPlantData) doors.loadPlantData();
         break;
     case 90:
         G_GameRun::getShared()->initAnti();
-        if (UI_Menu* menu = UI_Menu::getShared()) menu->prepareLoad();
+        if (doors.preloadPages) doors.preloadPages(m_prog);
         break;
     default:
         break;
@@ -259,7 +255,7 @@ void UI_Cover::doStart() {
     m_prog = 200;
     setOut(
         [] {
-            if (UI_Menu* menu = UI_Menu::getShared()) menu->setIn(0, true);
+            if (const auto& show = G_Doors::get().showHeadMenu) show();
         },
         true);
 }

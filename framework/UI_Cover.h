@@ -5,7 +5,9 @@
 // anti-addiction tracking. Then it either waits for the player to agree to the terms and press
 // start (remote switch 8 on) or goes straight to the head menu. With the zip-resource setting on
 // it first unpacks the archives listed in "resConfig.json" that are newer than the versions kept
-// in "resConfig.sav". Unlike every other screen it frees itself once it has left.
+// in "resConfig.sav". Unlike every other screen it frees itself once it has left. The pages, the
+// head menu and the plant game are reached through the framework's doors (G_Doors.h); with a null
+// door those steps do nothing.
 //
 // Schedule, for setIn in frame N: the first update (N+1) only marks the page started; N+2 leaves
 // state 0 (to 20, or to 10 to unpack archives first); progress 1 in N+3 ... 100 in N+102; the
