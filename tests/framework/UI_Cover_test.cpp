@@ -1,10 +1,13 @@
 // The loading cover page driven frame by frame over the runtime resource set: its schedule, the
 // switch 3 and switch 8 branches, the start and link buttons, the privacy tip, and leaving to the
-// head menu (after which the page is gone).
+// head menu (after which the page is gone). The pages and the head menu are reached through a
+// recording door, as a headless front end would fill it.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "eng/Audio.h"
 #include "eng/Director.h"
@@ -22,8 +25,8 @@
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
 #include "framework/UI_Cover.h"
+#include "framework/G_Doors.h"
 #include "testing/SceneJson.h"
-#include "frontend/pages/UI_Menu.h"
 
 using namespace Y_Arcade;
 
@@ -49,19 +52,15 @@ protected:
         scene->addChild(G_UIMgr::getShared());
         eng::Director::instance()->runWithScene(scene);
         eng::host::step(1);
+        G_Doors& doors = G_Doors::get();
+        doors.preloadPages = [this](int progress) { preloads.push_back({progress, frame()}); };
+        doors.showHeadMenu = [this] { menuShown.push_back(frame()); };
     }
     void TearDown() override { eng::host::resetAll(); }
 
     static uint64_t frame() { return eng::Director::instance()->frameNumber(); }
     static void stepTo(uint64_t f) {
         while (frame() < f) ASSERT_TRUE(eng::host::step(1));
-    }
-    // The head menu if it has been built (without building it).
-    static UI_Menu* builtMenu() {
-        for (G_UINode* node : G_UIMgr::getShared()->getShareds()) {
-            if (auto* menu = dynamic_cast<UI_Menu*>(node)) return menu;
-        }
-        return nullptr;
     }
     static void setSwitch(int slot, int value) { SMS_Charge::s_switchesInfo[slot] = value; }
     static void setLanguage(int language) {
@@ -86,6 +85,8 @@ protected:
 
     UI_Cover* cover = nullptr;
     uint64_t n = 0;
+    std::vector<std::pair<int, uint64_t>> preloads;   // (progress, frame) of each preload through the door
+    std::vector<uint64_t> menuShown;                  // frames in which the door showed the head menu
 };
 
 TEST_F(CoverTest, LoadsOneStepPerFrameAndReachesPhase3AtProgress9) {
@@ -108,15 +109,16 @@ TEST_F(CoverTest, LoadsOneStepPerFrameAndReachesPhase3AtProgress9) {
     EXPECT_EQ(cover->m_prog, 9);
     EXPECT_EQ(bootPhase(), 3);
 
-    // The menu music starts at 12 and the head menu is built at 90, before the page leaves.
+    // The menu music starts at 12; the pages are built early at 40 and the head menu at 90,
+    // before the page leaves.
     stepTo(n + 14);
     EXPECT_EQ(eng::Audio::shared()->record().musicPath, "music/bg_main.mp3");
     stepTo(n + 91);
     EXPECT_EQ(cover->m_prog, 89);
-    EXPECT_EQ(builtMenu(), nullptr);
+    EXPECT_EQ(preloads, (std::vector<std::pair<int, uint64_t>>{{40, n + 42}}));
     stepTo(n + 92);
-    EXPECT_NE(builtMenu(), nullptr);
-    EXPECT_FALSE(builtMenu()->isShowing());
+    EXPECT_EQ(preloads, (std::vector<std::pair<int, uint64_t>>{{40, n + 42}, {90, n + 92}}));
+    EXPECT_TRUE(menuShown.empty());
 
     stepTo(n + 102);
     EXPECT_EQ(cover->m_prog, 100);
@@ -134,22 +136,29 @@ TEST_F(CoverTest, LeavesToTheHeadMenuAndFreesItself) {
     stepTo(n + 105);   // 100 -> 101, and leaves (switch 8 off)
     EXPECT_EQ(cover->m_prog, 200);
     EXPECT_EQ(cover->getUIState(), G_UINode::UI_EXITING);
-    UI_Menu* menu = UI_Menu::getShared();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(menu->isShowing());
+    EXPECT_TRUE(menuShown.empty());
 
-    // The exit clip (0.25 s) ends 13 frames later: the head menu starts entering and the page is
-    // unregistered and freed with that frame's pool.
+    // The exit clip (0.25 s) ends 13 frames later: the head menu is shown through the door and the
+    // page is unregistered and freed with that frame's pool.
     stepTo(n + 117);
-    EXPECT_FALSE(menu->isShowing());
+    EXPECT_TRUE(menuShown.empty());
     EXPECT_EQ(UI_Cover::peekShared(), cover);
     stepTo(n + 118);
-    EXPECT_TRUE(menu->isShowing());
+    EXPECT_EQ(menuShown, std::vector<uint64_t>{n + 118});
     EXPECT_EQ(UI_Cover::peekShared(), nullptr);
     for (G_UINode* node : G_UIMgr::getShared()->getShareds()) EXPECT_NE(node, static_cast<G_UINode*>(cover));
-    stepTo(n + 131);
-    EXPECT_TRUE(menu->isReady());
-    EXPECT_EQ(bootPhase(), 4);
+}
+
+TEST_F(CoverTest, WithTheNullDoorTheCoverStillLoadsAndLeaves) {
+    G_Doors::clear();
+    show();
+    stepTo(n + 105);
+    EXPECT_EQ(cover->m_prog, 200);
+    EXPECT_EQ(bootPhase(), 3);
+    stepTo(n + 118);
+    EXPECT_EQ(UI_Cover::peekShared(), nullptr);
+    EXPECT_TRUE(G_UIMgr::getShared()->getPageLayer()->getChildren().empty());
+    EXPECT_TRUE(preloads.empty());
 }
 
 struct BranchCase {
@@ -241,8 +250,7 @@ TEST_F(CoverTest, StartButtonWorksOnlyWhileWaiting) {
     EXPECT_EQ(cover->getUIState(), G_UINode::UI_EXITING);
     stepTo(n + 163);
     EXPECT_EQ(UI_Cover::peekShared(), nullptr);
-    ASSERT_NE(builtMenu(), nullptr);
-    EXPECT_TRUE(builtMenu()->isShowing());
+    EXPECT_EQ(menuShown.size(), 1u);
 }
 
 TEST_F(CoverTest, UntickedAgreementShowsThePrivacyTipAndASecondPressRestartsIt) {
@@ -328,8 +336,7 @@ TEST_F(CoverTest, SceneWithoutWidgetsStillLoads) {
     cover->doTouchAction_btn(0);   // no agreement box to tick: leaves (without a clip, at once)
     EXPECT_EQ(UI_Cover::peekShared(), nullptr);
     eng::host::step(1);
-    ASSERT_NE(builtMenu(), nullptr);
-    EXPECT_TRUE(builtMenu()->isShowing());
+    EXPECT_EQ(menuShown.size(), 1u);
 }
 
 }  // namespace
