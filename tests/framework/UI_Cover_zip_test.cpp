@@ -21,6 +21,7 @@
 #include "framework/data/G_GameRun.h"
 #include "framework/G_UIMgr.h"
 #include "framework/UI_Cover.h"
+#include "testing/TempDir.h"
 #include "framework/data/G_GDResConfig.h"
 
 using namespace Y_Arcade;
@@ -66,10 +67,8 @@ void writeZip(const std::string& path, const Entries& entries) {
 class CoverZipTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/tazzle_cover_XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        base = tmpl;
-        writable = base + "/run/w/";
+        base = tmp.path();
+        writable = base + "run/w/";
         eng::host::Config cfg;
         cfg.resourceRoot = TAZZLE_RES_DIR;
         cfg.writablePath = writable;
@@ -85,8 +84,8 @@ protected:
     void TearDown() override {
         G_File::UseZipRes = false;
         eng::host::resetAll();
-        std::system(("rm -rf '" + base + "'").c_str());
     }
+    eng::testing::TempDir tmp;
 
     static uint64_t frame() { return eng::Director::instance()->frameNumber(); }
     static void stepTo(uint64_t f) {
@@ -145,7 +144,7 @@ TEST_F(CoverZipTest, UnpacksListedArchivesOneShareOfTheBarEach) {
     EXPECT_EQ(cover->m_prog, 50);
     EXPECT_EQ(cover->m_unzipIndex, 2);
     EXPECT_EQ(cover->m_unzipTarget, 100);
-    EXPECT_FALSE(exists(base + "/run/escape.txt"));
+    EXPECT_FALSE(exists(base + "run/escape.txt"));
     EXPECT_FALSE(exists(writable + "escape.txt"));
     EXPECT_EQ(storedVersion("pack_b"), 0);
     EXPECT_EQ(storedVersion("pack_a"), 2);
