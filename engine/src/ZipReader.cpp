@@ -2,6 +2,10 @@
 
 #include <minizip/unzip.h>
 
+#include <climits>
+
+#include "eng/Log.h"
+
 namespace eng {
 
 std::unique_ptr<ZipReader> ZipReader::open(const std::string& fullPath) {
@@ -12,9 +16,18 @@ std::unique_ptr<ZipReader> ZipReader::open(const std::string& fullPath) {
     int rc = unzGoToFirstFile(zf);
     while (rc == UNZ_OK) {
         unz_file_info64 info;
-        char name[4096];
-        if (unzGetCurrentFileInfo64(zf, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) return nullptr;
-        r->m_names.emplace_back(name);
+        if (unzGetCurrentFileInfo64(zf, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return nullptr;
+        // The name is read at its stored length (minizip does not end a name that fills the
+        // buffer); a name longer than a path may be is refused with the archive.
+        if (info.size_filename >= PATH_MAX) {
+            log("ZipReader: an entry name of %lu bytes in %s is too long", static_cast<unsigned long>(info.size_filename),
+                fullPath.c_str());
+            return nullptr;
+        }
+        std::string name(info.size_filename, '\0');
+        if (unzGetCurrentFileInfo64(zf, &info, &name[0], static_cast<uLong>(name.size()), nullptr, 0, nullptr, 0) != UNZ_OK)
+            return nullptr;
+        r->m_names.push_back(std::move(name));
         r->m_sizes.push_back(info.uncompressed_size);
         rc = unzGoToNextFile(zf);
     }

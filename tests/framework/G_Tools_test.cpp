@@ -239,6 +239,33 @@ TEST_F(GToolsUnzip, RefusesNamesLeavingTheFolderAndReportsFailure) {
     }
 }
 
+// An archive that would unpack into too many files or too many bytes is refused before anything
+// is written (a small archive of zeros can declare gigabytes).
+TEST_F(GToolsUnzip, RefusesArchivesTooLargeInAllBeforeWritingAnything) {
+    {
+        std::vector<Entry> many;
+        for (size_t i = 0; i <= G_Tools::kUnzipCountLimit; ++i) many.push_back({"f" + std::to_string(i), "x"});
+        makeZip(dir + "many.zip", many);
+        EXPECT_FALSE(G_Tools::unzip("many.zip", "", dest));
+        EXPECT_FALSE(datatest::fileExists(dest + "/f0"));
+    }
+    {
+        const std::string big(G_Tools::kUnzipEntryLimit, '\0');   // each entry at the per-entry cap
+        std::vector<Entry> bomb;
+        for (uint64_t n = 0; n * G_Tools::kUnzipEntryLimit <= G_Tools::kUnzipTotalLimit; ++n)
+            bomb.push_back({"z" + std::to_string(n), big});
+        makeZip(dir + "bomb.zip", bomb);
+        EXPECT_FALSE(G_Tools::unzip("bomb.zip", "", dest));
+        EXPECT_FALSE(datatest::fileExists(dest + "/z0"));
+    }
+    // At the caps themselves everything is unpacked.
+    std::vector<Entry> enough;
+    for (size_t i = 0; i < G_Tools::kUnzipCountLimit; ++i) enough.push_back({"e" + std::to_string(i), "y"});
+    makeZip(dir + "enough.zip", enough);
+    EXPECT_TRUE(G_Tools::unzip("enough.zip", "", dest));
+    EXPECT_TRUE(datatest::fileExists(dest + "/e4095"));
+}
+
 TEST_F(GToolsUnzip, MissingOrUnwritableTargetsFail) {
     EXPECT_FALSE(G_Tools::unzip("", "", dest));
     EXPECT_FALSE(G_Tools::unzip("none.zip", "", dest));

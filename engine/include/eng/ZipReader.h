@@ -1,5 +1,7 @@
 // Zip archive reading over minizip: entries in archive order (folder entries end in '/'), each read
-// whole. Name checks and size limits belong to the caller that unpacks.
+// whole. Names are kept at their stored length (they may hold any byte, a NUL too); an archive
+// with a name of PATH_MAX bytes or more does not open (logged). Name checks and size limits
+// belong to the caller that unpacks.
 #pragma once
 #include <cstdint>
 #include <memory>
