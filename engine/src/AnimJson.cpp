@@ -1,6 +1,7 @@
 #include "AnimJson.h"
 
-#include <rapidjson/error/en.h>
+#include "eng/Json.h"
+
 
 #include <map>
 
@@ -16,10 +17,7 @@ bool fail(std::string* error, const std::string& msg) {
 }  // namespace
 
 bool AnimJson::parse(const std::string& text, rapidjson::Document& doc, std::string* error) {
-    doc.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str(), text.size());
-    if (doc.HasParseError())
-        return fail(error, std::string("JSON error: ") + rapidjson::GetParseError_En(doc.GetParseError()) +
-                               " at offset " + std::to_string(doc.GetErrorOffset()));
+    if (!Json::parse(text, doc, error)) return false;
     if (!doc.IsObject()) return fail(error, "the root is not an object");
     return true;
 }
