@@ -250,11 +250,20 @@ TEST_F(GToolsUnzip, RefusesArchivesTooLargeInAllBeforeWritingAnything) {
         EXPECT_FALSE(datatest::fileExists(dest + "/f0"));
     }
     {
-        const std::string big(G_Tools::kUnzipEntryLimit, '\0');   // each entry at the per-entry cap
-        std::vector<Entry> bomb;
-        for (uint64_t n = 0; n * G_Tools::kUnzipEntryLimit <= G_Tools::kUnzipTotalLimit; ++n)
-            bomb.push_back({"z" + std::to_string(n), big});
-        makeZip(dir + "bomb.zip", bomb);
+        // Entries that each declare the per-entry cap, together more than the total: written raw,
+        // so the archive stays small whatever it declares.
+        zipFile zf = zipOpen((dir + "bomb.zip").c_str(), APPEND_STATUS_CREATE);
+        ASSERT_NE(zf, nullptr);
+        for (uint64_t n = 0; n * G_Tools::kUnzipEntryLimit <= G_Tools::kUnzipTotalLimit; ++n) {
+            zip_fileinfo info{};
+            ASSERT_EQ(zipOpenNewFileInZip2(zf, ("z" + std::to_string(n)).c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                           Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1),
+                      ZIP_OK);
+            const char stored[] = {0x03, 0x00};   // an empty deflate stream
+            zipWriteInFileInZip(zf, stored, sizeof stored);
+            zipCloseFileInZipRaw(zf, static_cast<uLong>(G_Tools::kUnzipEntryLimit), 0);
+        }
+        zipClose(zf, nullptr);
         EXPECT_FALSE(G_Tools::unzip("bomb.zip", "", dest));
         EXPECT_FALSE(datatest::fileExists(dest + "/z0"));
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -24,6 +25,7 @@ private:
     void* m_zip = nullptr;
     std::vector<std::string> m_names;
     std::vector<uint64_t> m_sizes;
+    std::vector<std::pair<uint64_t, uint64_t>> m_positions;   // where each entry's header is, to go straight to it
 };
 
 }  // namespace eng
