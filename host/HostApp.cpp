@@ -75,7 +75,8 @@ std::string HostApp::usage() {
            "  160 fb-connect 1        social connect result (also fb-disconnect, fb-share)\n"
            "  170 save-path /sdcard/x the save path report\n"
            "\n"
-           "Exit status: 0 done, 1 the run failed, 2 bad usage or input.\n";
+           "Exit status: 0 done, 1 the run failed (a run without --frames or --seconds also fails\n"
+           "when the boot never reaches the head menu), 2 bad usage or input.\n";
 }
 
 std::string HostApp::defaultWritable() {
