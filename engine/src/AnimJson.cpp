@@ -1,9 +1,8 @@
 #include "AnimJson.h"
 
-#include "eng/Json.h"
-
-
 #include <map>
+
+#include "eng/Json.h"
 
 namespace eng {
 
