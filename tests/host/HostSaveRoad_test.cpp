@@ -222,6 +222,17 @@ TEST_F(HostSaveRoadTest, AFileSizeLimitFailsTheSavesCleanlyAndKeepsTheOldFiles) 
     EXPECT_NE(limited.out.find("save failed: " + w + "gd_mode.sav"), std::string::npos) << limited.out.substr(0, 3000);
 }
 
+// The player sits on the head menu while the Java layer sends a thousand lucky-wheel answers that
+// no request asked for: no VIP progress is paid.
+TEST_F(HostSaveRoadTest, StrayAdAnswersOnTheHeadMenuPayNothing) {
+    std::ofstream script(dir.file("stray.txt"));
+    for (int i = 0; i < 1000; ++i) script << (310 + i % 20) << " ad 14\n";
+    script.close();
+    const HostRun r = run({"--writable", dir.file("w"), "--script", dir.file("stray.txt")});
+    ASSERT_TRUE(r.exitedWith(0)) << r.err;
+    EXPECT_EQ(intAt(readFile(dir.file("w/gd_base.sav")), 85), 0);   // m_vipProg
+}
+
 TEST_F(HostSaveRoadTest, ABootThatNeverReachesTheHeadMenuExitsWithOne) {
     for (const char* scene : {"loading/ui01fengmianScene.csb", "ui/ui14headmenu01.csb"}) {
         SCOPED_TRACE(scene);
