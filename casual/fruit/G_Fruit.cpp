@@ -26,7 +26,9 @@ bool G_Fruit::init() {
 
 int G_Fruit::colorIndexOf(int type) { return isKind(type) ? kKindColors[type] : -1; }
 
-void G_Fruit::set(int type, int part) {
+void G_Fruit::set(int type, int part) { set(type, part, nullptr); }
+
+void G_Fruit::set(int type, int part, eng::Texture* sprite) {
     if (type == m_type) return;
     m_type = type;
     if (m_body) {
@@ -34,7 +36,9 @@ void G_Fruit::set(int type, int part) {
         m_body = nullptr;
     }
     eng::Node* body = nullptr;
-    if (isKind(type)) {
+    if (isKind(type) && sprite) {
+        body = eng::Sprite::createWithTexture(sprite);
+    } else if (isKind(type)) {
         char name[64];
         std::snprintf(name, sizeof name, "img/fruit/fruit_%d_%d.png", type, part);
         body = eng::Sprite::create(name);

@@ -16,6 +16,10 @@
 #pragma once
 #include "eng/Node.h"
 
+namespace eng {
+class Texture;
+}
+
 namespace Y_Arcade {
 
 class G_Fruit : public eng::Node {
@@ -52,6 +56,9 @@ public:
     static eng::Vec2 getEntryPoint(const eng::Vec2& centre, int radius, const eng::Vec2& a, const eng::Vec2& b);
 
     void set(int type, int part);
+    // As set, with the sprite of a kind taken from a texture the caller already holds (none: the
+    // image is looked up by name).
+    void set(int type, int part, eng::Texture* sprite);
     void setMove(const eng::Vec2& velocity, const eng::Vec2& accel);
     void setAngleRD();
     void setDie();

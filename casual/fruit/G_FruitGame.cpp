@@ -7,6 +7,8 @@
 #include "casual/fruit/G_Fruit.h"
 #include "eng/Particles.h"
 #include "eng/Streak.h"
+#include "eng/Texture.h"
+#include "eng/TextureCache.h"
 #include "framework/G_AniPlayer.h"
 #include "framework/G_Music.h"
 #include "framework/G_Tools.h"
@@ -31,7 +33,28 @@ void addAchi(int first, int n) {
 }
 }  // namespace
 
-G_FruitGame::~G_FruitGame() { freeTimers(); }
+G_FruitGame::~G_FruitGame() {
+    freeTimers();
+    for (auto& kind : m_fruitTex)
+        for (eng::Texture*& t : kind)
+            if (t) t->release();
+}
+
+void G_FruitGame::initCutResources() {
+    char name[64];
+    for (int k = 0; k < G_Fruit::FRUIT_KIND_CNT; ++k) {
+        for (int p = 0; p < 3; ++p) {
+            std::snprintf(name, sizeof name, "img/fruit/fruit_%d_%d.png", k, p);
+            m_fruitTex[k][p] = eng::TextureCache::shared()->add(name);
+            if (m_fruitTex[k][p]) m_fruitTex[k][p]->retain();
+        }
+    }
+    for (int c = 0; c < 5; ++c) {
+        std::snprintf(name, sizeof name, "img/fruit/fruit_splash%d.plist", c);
+        eng::Particles* probe = eng::Particles::create(name);
+        m_splashDuration[c] = probe ? probe->getDuration() : -2.0f;
+    }
+}
 
 bool G_FruitGame::init() {
     if (!eng::Node::init()) return false;
@@ -42,6 +65,7 @@ bool G_FruitGame::init() {
     }
     initLight();
     initTimers();
+    initCutResources();
     m_playTimer = G_Timer();
     return true;
 }
@@ -223,7 +247,7 @@ void G_FruitGame::addCutFruit(int kind, const eng::Vec2& pos) {
     for (int part = 1; part <= 2; ++part) {
         G_Fruit* half = G_Fruit::create();
         if (!half) return;
-        half->set(kind, part);
+        half->set(kind, part, G_Fruit::isKind(kind) ? m_fruitTex[kind][part] : nullptr);
         half->setPosition(pos);
         float h = static_cast<float>(G_Tools::getRandom(80, 120));
         float t = static_cast<float>(G_Tools::getRandom(20, 30)) / 100.0f;
@@ -237,9 +261,8 @@ void G_FruitGame::addCutFruit(int kind, const eng::Vec2& pos) {
 }
 
 void G_FruitGame::addSplash(int colour, const eng::Vec2& pos) {
-    char plist[64];
-    std::snprintf(plist, sizeof plist, "img/fruit/fruit_splash%d.plist", colour);
-    eng::Particles* splash = eng::Particles::create(plist);
+    if (colour < 0 || colour >= 5 || m_splashDuration[colour] < -1) return;
+    eng::Particles* splash = eng::Particles::createWithDuration(m_splashDuration[colour]);
     if (!splash) return;
     splash->setPosition(pos);
     splash->setAutoRemoveWhenDone(true);

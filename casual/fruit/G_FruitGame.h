@@ -15,6 +15,9 @@
 // - The play timer and the effect timers are held by value, so a world frees nothing by hand.
 // - The previous touch point starts at (0, 0).
 // - A missing streak texture or spark file leaves the blade or that spark system out.
+// - The fruit images and the five splash files are looked up once when the world is made; the
+//   halves and splashes of every cut are built from what was found (a splash from its file's
+//   duration), so a cut reads no file.
 #pragma once
 #include "casual/fruit/G_FruitListener.h"
 #include "eng/Node.h"
@@ -23,6 +26,7 @@
 namespace eng {
 class Particles;
 class Streak;
+class Texture;
 }  // namespace eng
 
 namespace Y_Arcade {
@@ -107,7 +111,12 @@ protected:
     // A one-shot copy of an effect figure at pos in layer 7 that removes itself when done.
     void playEffectCopy(G_AniPlayer* figure, int action, const eng::Vec2& pos);
 
+    // Looks up once what every cut needs again: the fruit images and the splash durations.
+    void initCutResources();
+
     eng::Node* m_layers[kLayerCnt] = {};
+    eng::Texture* m_fruitTex[11][3] = {};   // kind, part; held while the world lives
+    float m_splashDuration[5] = {};         // by colour; < -1 when the file is missing
     eng::Streak* m_blade = nullptr;
     eng::Particles* m_bladeFire[kSparkCnt] = {};
     eng::Vec2 m_lastTouch;

@@ -232,7 +232,7 @@ void G_FruitGame_Grid::initStageInfo() {
         } else {
             type = G_Tools::getRandom(G_Fruit::FRUIT_KIND_CNT);
         }
-        m_units[idx]->getFruit()->set(type, 0);
+        m_units[idx]->getFruit()->set(type, 0, G_Fruit::isKind(type) ? m_fruitTex[type][0] : nullptr);
     }
     if (currentMode() == 8) {
         G_GDAchi* achi = G_GD::getShared()->getAchi();

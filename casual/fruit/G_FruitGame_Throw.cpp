@@ -309,7 +309,7 @@ G_Fruit* G_FruitGame_Throw::doLaunch(int kind, int side) {
         accel = eng::Vec2(0, -2 * (h - sy) / (t * t));
         if (type < 0) type = G_Tools::getRandom(G_Fruit::FRUIT_KIND_CNT);
     }
-    f->set(type, 0);
+    f->set(type, 0, G_Fruit::isKind(type) ? m_fruitTex[type][0] : nullptr);
     f->setPosition(start);
     f->setMove(velocity, accel);
     f->m_waitTime = wait;

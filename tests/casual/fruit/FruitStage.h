@@ -2,7 +2,7 @@
 // that holds only the built tables (so every fruit image, figure and particle file is missing, as
 // on a bare headless run), a fresh writable folder, and a driver node that steps the world once
 // per frame where its page would. dressFigures() writes stand-in figures and particle files into
-// the root for the cases that need real clip lengths.
+// the root for the cases that need real clip lengths (FruitFigures.h).
 #pragma once
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FruitFigures.h"
 #include "casual/fruit/G_FruitGame.h"
 #include "casual/fruit/G_FruitListener.h"
 #include "eng/Audio.h"
@@ -21,8 +22,6 @@
 #include "framework/G_Music.h"
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GameRun.h"
-#include "testing/AnimFixtures.h"
-#include "testing/ImageFiles.h"
 #include "testing/ProbeNode.h"
 #include "testing/TempDir.h"
 
@@ -129,48 +128,7 @@ protected:
     }
 
     // Stand-in figures, particle files and images with the clip lengths of the shipped set.
-    void dressFigures() {
-        using namespace eng::testing;
-        auto figure = [this](const std::string& name, const std::vector<eng::arm::AnimationData>& clips,
-                             const std::vector<std::string>& bones = {}, int displays = 0) {
-            eng::arm::ArmatureData a = armature(name, 60);
-            a.bones.push_back(bone("root"));
-            for (const std::string& b : bones) {
-                std::vector<eng::Rect> boxes(displays, eng::Rect(0, 0, 10, 10));
-                a.bones.push_back(withDisplays(bone(b, "root"), boxes, 0));
-            }
-            a.animations = clips;
-            ASSERT_TRUE(writeArmatureFile(m_root + "ani/" + name + ".ExportJson", {a}));
-        };
-        for (const char* n : {"ani_fruit_score", "ani_fruit_bomb", "ani_fruit_frozen", "ani_fruit_x2", "ani_fruit_crazy"})
-            figure(n, {clip("idle", 30, true), clip("die", 30)});
-        figure("fruit_effect", {clip("start", 30), clip("crit", 20), clip("bonus", 20), clip("blitz", 30, true),
-                                clip("freeze_in", 20), clip("freeze", 30, true), clip("freeze_out", 20),
-                                clip("double_in", 20), clip("double", 30, true), clip("double_out", 20)});
-        std::vector<eng::arm::AnimationData> juice;
-        for (int i = 0; i < 15; ++i) juice.push_back(clip("juice" + std::to_string(i), 30));
-        figure("fruit_juice", juice, {"rotation"}, 1);
-        std::vector<eng::arm::AnimationData> light;
-        for (int i = 0; i < 5; ++i) light.push_back(clip("light" + std::to_string(i), 20));
-        figure("fruit_light", light);
-        figure("fruit_box", {clip("closed", 30, true), clip("opening", 18), clip("opened", 30, true), clip("closing", 18)});
-        figure("fruit_combo", {clip("show", 60)}, {"combo1", "combo2", "combo3", "score1", "score2", "score3"}, 11);
-        figure("fruit_blitz", {clip("show", 60)}, {"score1", "score2", "score3"}, 11);
-        ASSERT_TRUE(writePlist(m_root + "img/fruit/knife_fire.plist", -1));
-        ASSERT_TRUE(writePlist(m_root + "img/fruit/fruit_crazy.plist", -1));
-        for (int c = 0; c < 5; ++c)
-            ASSERT_TRUE(writePlist(m_root + "img/fruit/fruit_splash" + std::to_string(c) + ".plist", 0.3));
-        for (int k = 0; k < 11; ++k)
-            for (int p = 0; p < 3; ++p)
-                ASSERT_TRUE(writePng(m_root + "img/fruit/fruit_" + std::to_string(k) + "_" + std::to_string(p) + ".png",
-                                     100, p == 0 ? 100 : 50));
-        ASSERT_TRUE(writePng(m_root + "img/fruit/light0.png", 32, 32));
-        for (const char* t : {"eff_title_freeze", "eff_title_double", "eff_title_crazy"})
-            ASSERT_TRUE(writePng(m_root + "img/fruit/" + t + ".png", 320, 80));
-        ASSERT_TRUE(writePng(m_root + "img/fruit/fruit_icons_slot.png", 96, 48));
-        ASSERT_TRUE(writePng(m_root + "img/fruit/fruit_icons.png", 528, 48));
-        ASSERT_TRUE(writePng(m_root + "img/eff_boom_light.png", 300, 40));
-    }
+    void dressFigures() { ASSERT_TRUE(writeFruitFigures(m_root)); }
 
     eng::testing::TempDir m_dir;
     std::string m_root;
