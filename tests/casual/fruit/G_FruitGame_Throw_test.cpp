@@ -451,3 +451,39 @@ TEST_F(ThrowWorld, ASixtySecondClimbWithSwipesRunsToTheEnd) {
     EXPECT_GT(w->getScore(), 0);
     EXPECT_GT(w->getCombo2_times(), 0);
 }
+
+TEST_F(ThrowWorld, ASecondDoubleStartKeepsCountingAndANewPeriodStartsFromZero) {
+    G_FruitGame_Throw* w = make(6);
+    m_driving = false;
+    w->setTimer(G_FruitGame::TIMER_DOUBLE, 10);
+    w->addScore(3);
+    EXPECT_EQ(6, w->getScore_x2());
+    w->setTimer(G_FruitGame::TIMER_DOUBLE, 10);   // while running: the period goes on
+    w->addScore(1);
+    EXPECT_EQ(8, w->getScore_x2());
+    w->setTimer(G_FruitGame::TIMER_DOUBLE, 0);
+    w->setTimer(G_FruitGame::TIMER_DOUBLE, 10);   // after it ended: a new period
+    EXPECT_EQ(0, w->getScore_x2());
+}
+
+TEST_F(ThrowWorld, WhileThePageHoldsTheWorldCutHalvesAndBannersStillMove) {
+    G_FruitGame_Throw* w = make(6);
+    step();
+    G_Fruit* f = park(w, 9, {500, 300});
+    w->doFruitCut(f, 270);
+    m_driving = false;   // a popup shows: the page no longer updates the world
+    std::vector<eng::Vec2> halves;
+    std::vector<G_Fruit*> found;
+    for (eng::Node* n : w->getLayer(4)->getChildren()) {
+        auto* h = dynamic_cast<G_Fruit*>(n);
+        if (h && !inList(w, h)) found.push_back(h);
+    }
+    ASSERT_EQ(2u, found.size());
+    for (G_Fruit* h : found) halves.push_back(h->getPosition());
+    double clock = w->getPlayTimer()->m_elapsed;
+    step(5);
+    for (size_t i = 0; i < found.size(); ++i) EXPECT_NE(halves[i].y, found[i]->getPositionY());
+    EXPECT_LT(found[0]->getPositionX(), 500) << "part 1 falls to the left";
+    EXPECT_GT(found[1]->getPositionX(), 500);
+    EXPECT_EQ(clock, w->getPlayTimer()->m_elapsed);
+}
