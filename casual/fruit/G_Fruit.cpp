@@ -89,7 +89,11 @@ void G_Fruit::update(float dt) {
     float before = m_elapsed;
     m_elapsed += dt;
     if (m_elapsed < m_waitTime) return;
-    if (m_dieStep == DIE_LEFT || m_dieStep == DIE_DONE) return;
+    if (m_dieStep == DIE_LEFT || m_dieStep == DIE_DONE) {
+        // A finished half stepped by the engine stays in its layer; it needs no more updates.
+        if (isUpdateScheduled()) unscheduleUpdate();
+        return;
+    }
     if (before < m_waitTime) {
         G_Music::getShared()->play_EF(m_type == FRUIT_BOMB ? MUSIC_EF_FRUIT_THROW_BOMB : MUSIC_EF_FRUIT_THROW, false);
     }

@@ -13,6 +13,8 @@
 // - The entry point of a swipe that grazes the hit circle just outside it (allowed by the segment
 //   test's tolerance) clamps the negative discriminant at 0: the swipe enters at the point of the
 //   circle nearest to its line.
+// - A fruit the engine steps (a cut half) unschedules its update once it has finished; it stays in
+//   its layer, hidden, until the layer is emptied.
 #pragma once
 #include "eng/Node.h"
 

@@ -486,4 +486,11 @@ TEST_F(ThrowWorld, WhileThePageHoldsTheWorldCutHalvesAndBannersStillMove) {
     EXPECT_LT(found[0]->getPositionX(), 500) << "part 1 falls to the left";
     EXPECT_GT(found[1]->getPositionX(), 500);
     EXPECT_EQ(clock, w->getPlayTimer()->m_elapsed);
+    // Fallen off the screen, the halves stay hidden in their layer and are no longer stepped.
+    step(150);
+    for (G_Fruit* h : found) {
+        EXPECT_EQ(G_Fruit::DIE_LEFT, h->m_dieStep);
+        EXPECT_EQ(w->getLayer(4), h->getParent());
+        EXPECT_FALSE(h->isUpdateScheduled());
+    }
 }
