@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "AllocCounter.h"
@@ -20,6 +19,7 @@
 #include "eng/host.h"
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GameRun.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -50,21 +50,17 @@ void buildField(G_FruitGame_Throw* w) {
 }
 
 void BM_ThrowStressFrame(benchmark::State& state) {
-    char tmpl[] = "/tmp/tazzle_fruitbench_XXXXXX";
-    if (!::mkdtemp(tmpl)) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const std::string dir = std::string(tmpl) + "/";
-    const std::string root = dir + "res/";
+    eng::testing::TempDir dir;
+    const std::string root = dir.file("res/");
     ::mkdir(root.c_str(), 0755);
-    ::mkdir((dir + "save").c_str(), 0755);
-    if (::symlink(TAZZLE_RES_DIR "/data", (root + "data").c_str()) != 0 || !fruittest::writeFruitFigures(root)) {
+    ::mkdir(dir.file("save").c_str(), 0755);
+    if (dir.path().empty() || ::symlink(TAZZLE_RES_DIR "/data", (root + "data").c_str()) != 0 ||
+        !fruittest::writeFruitFigures(root)) {
         state.SkipWithError("cannot write the stand-in resources");
         return;
     }
     eng::Files::shared()->setResourceRoot(root);
-    eng::Files::shared()->setWritablePath(dir + "save/");
+    eng::Files::shared()->setWritablePath(dir.file("save/"));
     Y_Arcade::G_GC::getShared()->load();
     Y_Arcade::G_GameRun::getShared()->m_modeIdx = 6;
     eng::Scene* scene = eng::Scene::create();
@@ -96,7 +92,6 @@ void BM_ThrowStressFrame(benchmark::State& state) {
     state.counters["allocs_per_cut"] = benchmark::Counter(cuts ? double(allocs) / double(cuts) : 0.0);
     state.counters["fruits"] = benchmark::Counter(kOnLine + kOffLine);
     eng::host::resetAll();
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 BENCHMARK(BM_ThrowStressFrame)->Unit(benchmark::kMicrosecond);
 
