@@ -1,6 +1,7 @@
 // The default run of the host (no options but the writable folder, a fixed date) against its
 // recorded output: every log line and every save file byte must stay as they were recorded from
-// the app before its code was reorganised into floors. The host's watch lines of screens, scenes
+// the app before its code was reorganised into floors (the base record again once a fresh record
+// came to date its play time, a change of its own). The host's watch lines of screens, scenes
 // and run states came later: they are checked on their own and left out of the comparison. With
 // the SDK stand-in off (--no-sdk) and on (the default) the run is the same, since the boot asks
 // nothing of the stand-in; on, only its own "sdk: " lines could be added. On a mismatch the run's
