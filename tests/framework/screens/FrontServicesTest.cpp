@@ -189,8 +189,8 @@ TEST_F(FrontServicesTest, LevelSelectionFreesItselfAfterLeavingToTheMenu) {
     UI_Menu* menu = UI_Menu::getShared();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getUIState(), G_UINode::UI_ENTERING);
-    EXPECT_EQ(mgr->getPageLayer()->getChildrenCount(), 1);
-    EXPECT_EQ(mgr->getShareds().size(), registered);   // -1 page, +1 menu
+    EXPECT_EQ(mgr->getPageLayer()->getChildrenCount(), 2);   // the menu and its mode list
+    EXPECT_EQ(mgr->getShareds().size(), registered + 1);     // -1 page, +1 menu, +1 mode list
     eng::host::step();                                  // freed at the drain
 
     UI_SelectLv* fresh = UI_SelectLv::getShared();
