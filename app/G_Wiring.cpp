@@ -1,6 +1,7 @@
 #include "app/G_Wiring.h"
 
 #include "framework/G_Doors.h"
+#include "framework/G_RoundStart.h"
 #include "frontend/pages/FrontDoors.h"
 #include "plant/GameData.h"
 #include "plant/GameMusic.h"
@@ -11,6 +12,7 @@ void G_Wiring::install() {
     FrontDoors::install();
     G_Doors& doors = G_Doors::get();
     doors.gamePage = &G_Wiring::gamePage;
+    doors.startRound = &G_RoundStart::start;
     doors.preloadPlantMusic = [] { GameMusic::getInstance()->preloadAll_BGM(); };
     doors.preloadPlantEffects = [] { GameMusic::getInstance()->preloadAll_EFF(); };
     doors.loadPlantData = [] { GameData::getInstance()->loadData(); };

@@ -1,8 +1,11 @@
 #include "framework/G_UINode.h"
 
+#include <typeinfo>
+
 #include "eng/Log.h"
 #include "eng/SceneFile.h"
 #include "eng/Timeline.h"
+#include "eng/TypeName.h"
 #include "eng/ui/Button.h"
 #include "framework/G_Music.h"
 #include "framework/G_UIMgr.h"
@@ -16,7 +19,16 @@ constexpr int kTouchStopTag = 10000;
 const char* const kEnterClip = "animation0";
 const char* const kExitClip = "animation1";
 constexpr int kClickEffect = 14;   // "ef_ui_button"
+
+G_UINode::EnterWatch& enterWatch() {
+    static G_UINode::EnterWatch s_watch;
+    return s_watch;
+}
 }  // namespace
+
+std::string G_UINode::screenName() const { return eng::typeName(typeid(*this)); }
+
+void G_UINode::setEnterWatch(EnterWatch watch) { enterWatch() = std::move(watch); }
 
 G_UINode::G_UINode() = default;
 
@@ -118,6 +130,7 @@ void G_UINode::playClip(const char* name, std::function<void()> onEnd) {
 
 void G_UINode::setIn(int index, bool animated) {
     if (index >= 0) m_showIndex = index;
+    if (const EnterWatch& watch = enterWatch()) watch(this);
     doEnterStart();
     if (animated && m_root && m_timeline && m_timeline->hasAnimation(kEnterClip)) {
         playClip(kEnterClip, [this] { doEnterEnd(); });

@@ -82,6 +82,14 @@ public:
     eng::Node* getTouchStop() const { return m_touchStop; }
     eng::Timeline* getTimeline() const { return m_timeline; }
 
+    // The class name of the screen without its namespace ("UI_Menu").
+    std::string screenName() const;
+
+    // Told of every screen that starts to enter (setIn), before its doEnterStart: the headless
+    // host prints them. One watcher; empty: none.
+    using EnterWatch = std::function<void(G_UINode* screen)>;
+    static void setEnterWatch(EnterWatch watch);
+
     // The singleton pattern of every screen class T (which befriends G_UINode): on first use T is
     // constructed and initialised; on success it is autoreleased, stored in slot and registered
     // with the screen manager (whose retain keeps it alive); when init() fails the object is

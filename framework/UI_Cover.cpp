@@ -33,7 +33,7 @@ constexpr double kTipOut = 1.0;
 constexpr float kTipX = 512, kTipY = 288;
 }  // namespace
 
-UI_Cover::~UI_Cover() { delete m_resConfig; }
+UI_Cover::~UI_Cover() = default;
 
 bool UI_Cover::initShow() {
     m_loadingPanel = findWidget(m_panel, {kTagLoadingPanel});
@@ -185,8 +185,7 @@ bool UI_Cover::checkRes() {
     doc.Parse(text.c_str(), text.size());
     if (doc.HasParseError() || !doc.IsArray() || doc.Empty()) return false;
 
-    delete m_resConfig;
-    m_resConfig = new G_GDResConfig();
+    m_resConfig = std::make_unique<G_GDResConfig>();
     m_resConfig->load();
 
     for (const rapidjson::Value& item : doc.GetArray()) {

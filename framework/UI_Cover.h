@@ -33,10 +33,12 @@
 // - Once it has left, the page drops its manager registration and is freed when the frame's
 //   autorelease pool drains, never inside the exit clip's own callback.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/G_Screen.h"
+#include "framework/data/G_GDResConfig.h"
 
 namespace eng {
 class Ref;
@@ -48,8 +50,6 @@ class LoadingBar;
 }  // namespace eng
 
 namespace Y_Arcade {
-
-class G_GDResConfig;
 
 class UI_Cover : public G_Screen<UI_Cover> {
 public:
@@ -96,12 +96,30 @@ public:
     bool update_load();    // one loading step; true when loading is done
     bool update_unzip();   // one unpacking step; true when unpacking is done
 
+    // Read access for callers and tests.
+    bool isStarted() const { return m_started; }
+    int getCoverState() const { return m_coverState; }
+    int getProgress() const { return m_prog; }
+    eng::Node* getLoadingPanel() const { return m_loadingPanel; }
+    eng::ui::LoadingBar* getLoadingBar() const { return m_loadingBar; }
+    eng::Node* getStartPanel() const { return m_startPanel; }
+    eng::ui::Button* getStartButton() const { return m_startBtn; }
+    eng::ui::Button* getLinkButton() const { return m_linkBtn; }
+    eng::ui::CheckBox* getAgreeBox() const { return m_agreeBox; }
+    const G_GDResConfig* getResConfig() const { return m_resConfig.get(); }
+    const std::vector<UnzipEntry>& getUnzipList() const { return m_unzipList; }
+    int getUnzipTarget() const { return m_unzipTarget; }
+    int getUnzipIndex() const { return m_unzipIndex; }
+
+private:
+    void showProgress();
+
     bool m_started = false;
     eng::Node* m_loadingPanel = nullptr;
     eng::ui::LoadingBar* m_loadingBar = nullptr;
     int m_prog = 0;
     int m_coverState = COVER_BEGIN;
-    G_GDResConfig* m_resConfig = nullptr;   // owned
+    std::unique_ptr<G_GDResConfig> m_resConfig;   // the archive versions, read when archives are listed
     std::vector<UnzipEntry> m_unzipList;
     int m_unzipTarget = 0;
     int m_unzipIndex = 0;
@@ -109,9 +127,6 @@ public:
     eng::ui::Button* m_startBtn = nullptr;
     eng::ui::Button* m_linkBtn = nullptr;
     eng::ui::CheckBox* m_agreeBox = nullptr;
-
-private:
-    void showProgress();
 };
 
 }  // namespace Y_Arcade

@@ -1,7 +1,10 @@
 // The default run of the host (no options but the writable folder, a fixed date) against its
 // recorded output: every log line and every save file byte must stay as they were recorded from
-// the app before its code was reorganised. With the SDK stand-in on, only the stand-in's own lines
-// may be added. On a mismatch the run's output is kept in a folder named in the failure.
+// the app before its code was reorganised into floors. The host's watch lines of screens, scenes
+// and run states came later: they are checked on their own and left out of the comparison. With
+// the SDK stand-in off (--no-sdk) and on (the default) the run is the same, since the boot asks
+// nothing of the stand-in; on, only its own "sdk: " lines could be added. On a mismatch the run's
+// output is kept in a folder named in the failure.
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -67,7 +70,24 @@ std::string keep(const std::string& log, const std::string& writable) {
     return dir;
 }
 
-void expectGolden(const std::string& log, const std::string& writable) {
+bool isWatchLine(const std::string& line) {
+    return line.rfind("screen ", 0) == 0 || line.rfind("scene ", 0) == 0 || line.rfind("run state ", 0) == 0;
+}
+
+// The lines of `log` for which keep(line) holds, each with its newline.
+std::string linesWhere(const std::string& log, bool (*keep)(const std::string&), bool want) {
+    std::istringstream in(log);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (keep(line) == want) out += line + "\n";
+    }
+    return out;
+}
+
+bool isSdkLine(const std::string& line) { return line.rfind("sdk: ", 0) == 0; }
+
+void expectGolden(const std::string& fullLog, const std::string& writable) {
+    const std::string log = linesWhere(linesWhere(fullLog, &isWatchLine, false), &isSdkLine, false);
     bool same = log == readAll(kGolden + "stdout.txt");
     EXPECT_EQ(log, readAll(kGolden + "stdout.txt"));
     const std::vector<std::string> want = filesIn(kGolden, ".sav");
@@ -77,16 +97,30 @@ void expectGolden(const std::string& log, const std::string& writable) {
         EXPECT_TRUE(equal) << name << " differs";
         same = same && equal;
     }
-    if (!same) ADD_FAILURE() << "this run's output is kept in " << keep(log, writable);
+    if (!same) ADD_FAILURE() << "this run's output is kept in " << keep(fullLog, writable);
 }
 
-TEST(HostDefaultRunTest, LogAndSaveFilesMatchTheRecordedRun) {
+const char* const kWatchLines =
+    "run state 0 at frame 1\n"
+    "scene pushed G_GameScene at frame 1\n"
+    "screen UI_Cover at frame 151\n"
+    "screen UI_Menu at frame 293\n";
+
+class HostDefaultRunTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HostDefaultRunTest, LogAndSaveFilesMatchTheRecordedRun) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
     int code = -1;
-    const std::string log = runHost(dir.path(), {}, code);
+    const bool sdk = GetParam();
+    const std::string log = runHost(dir.path(), sdk ? std::vector<const char*>{} : std::vector<const char*>{"--no-sdk"}, code);
     EXPECT_EQ(code, 0);
     expectGolden(log, dir.path());
+    EXPECT_EQ(linesWhere(log, &isWatchLine, true), kWatchLines);
+    EXPECT_EQ(linesWhere(log, &isSdkLine, true), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Sdk, HostDefaultRunTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "StandInOn" : "StandInOff"; });
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SdkFixture.h"
+#include "framework/SdkFixture.h"
 #include "eng/Node.h"
 #include "eng/Sprite.h"
 #include "framework/SMS_Charge.h"

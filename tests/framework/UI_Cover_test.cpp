@@ -1,10 +1,13 @@
 // The loading cover page driven frame by frame over the runtime resource set: its schedule, the
 // switch 3 and switch 8 branches, the start and link buttons, the privacy tip, and leaving to the
-// head menu (after which the page is gone).
+// head menu (after which the page is gone). The pages and the head menu are reached through a
+// recording door, as a headless front end would fill it.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "eng/Audio.h"
 #include "eng/Director.h"
@@ -22,8 +25,8 @@
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
 #include "framework/UI_Cover.h"
+#include "framework/G_Doors.h"
 #include "testing/SceneJson.h"
-#include "frontend/pages/UI_Menu.h"
 
 using namespace Y_Arcade;
 
@@ -49,19 +52,15 @@ protected:
         scene->addChild(G_UIMgr::getShared());
         eng::Director::instance()->runWithScene(scene);
         eng::host::step(1);
+        G_Doors& doors = G_Doors::get();
+        doors.preloadPages = [this](int progress) { preloads.push_back({progress, frame()}); };
+        doors.showHeadMenu = [this] { menuShown.push_back(frame()); };
     }
     void TearDown() override { eng::host::resetAll(); }
 
     static uint64_t frame() { return eng::Director::instance()->frameNumber(); }
     static void stepTo(uint64_t f) {
         while (frame() < f) ASSERT_TRUE(eng::host::step(1));
-    }
-    // The head menu if it has been built (without building it).
-    static UI_Menu* builtMenu() {
-        for (G_UINode* node : G_UIMgr::getShared()->getShareds()) {
-            if (auto* menu = dynamic_cast<UI_Menu*>(node)) return menu;
-        }
-        return nullptr;
     }
     static void setSwitch(int slot, int value) { SMS_Charge::s_switchesInfo[slot] = value; }
     static void setLanguage(int language) {
@@ -86,70 +85,80 @@ protected:
 
     UI_Cover* cover = nullptr;
     uint64_t n = 0;
+    std::vector<std::pair<int, uint64_t>> preloads;   // (progress, frame) of each preload through the door
+    std::vector<uint64_t> menuShown;                  // frames in which the door showed the head menu
 };
 
 TEST_F(CoverTest, LoadsOneStepPerFrameAndReachesPhase3AtProgress9) {
     show();
-    ASSERT_NE(cover->m_loadingBar, nullptr);
+    ASSERT_NE(cover->getLoadingBar(), nullptr);
     stepTo(n + 1);
-    EXPECT_TRUE(cover->m_started);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_BEGIN);
+    EXPECT_TRUE(cover->isStarted());
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_BEGIN);
     stepTo(n + 2);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_LOAD);
-    EXPECT_EQ(cover->m_prog, 0);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_LOAD);
+    EXPECT_EQ(cover->getProgress(), 0);
     stepTo(n + 3);
-    EXPECT_EQ(cover->m_prog, 1);
-    EXPECT_FLOAT_EQ(cover->m_loadingBar->getPercent(), 1);
+    EXPECT_EQ(cover->getProgress(), 1);
+    EXPECT_FLOAT_EQ(cover->getLoadingBar()->getPercent(), 1);
 
     stepTo(n + 10);
-    EXPECT_EQ(cover->m_prog, 8);
+    EXPECT_EQ(cover->getProgress(), 8);
     EXPECT_NE(bootPhase(), 3);
     stepTo(n + 11);
-    EXPECT_EQ(cover->m_prog, 9);
+    EXPECT_EQ(cover->getProgress(), 9);
     EXPECT_EQ(bootPhase(), 3);
 
-    // The menu music starts at 12 and the head menu is built at 90, before the page leaves.
+    // The menu music starts at 12; the pages are built early at 40 and the head menu at 90,
+    // before the page leaves.
     stepTo(n + 14);
     EXPECT_EQ(eng::Audio::shared()->record().musicPath, "music/bg_main.mp3");
     stepTo(n + 91);
-    EXPECT_EQ(cover->m_prog, 89);
-    EXPECT_EQ(builtMenu(), nullptr);
+    EXPECT_EQ(cover->getProgress(), 89);
+    EXPECT_EQ(preloads, (std::vector<std::pair<int, uint64_t>>{{40, n + 42}}));
     stepTo(n + 92);
-    EXPECT_NE(builtMenu(), nullptr);
-    EXPECT_FALSE(builtMenu()->isShowing());
+    EXPECT_EQ(preloads, (std::vector<std::pair<int, uint64_t>>{{40, n + 42}, {90, n + 92}}));
+    EXPECT_TRUE(menuShown.empty());
 
     stepTo(n + 102);
-    EXPECT_EQ(cover->m_prog, 100);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_LOAD);
+    EXPECT_EQ(cover->getProgress(), 100);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_LOAD);
     stepTo(n + 103);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_LOADED);
-    EXPECT_EQ(cover->m_prog, 100);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_LOADED);
+    EXPECT_EQ(cover->getProgress(), 100);
 }
 
 TEST_F(CoverTest, LeavesToTheHeadMenuAndFreesItself) {
     show();
     stepTo(n + 104);   // 90 -> 91 -> 100 at once (switch 3 off)
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_READY);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_READY);
     EXPECT_TRUE(cover->isReady());
     stepTo(n + 105);   // 100 -> 101, and leaves (switch 8 off)
-    EXPECT_EQ(cover->m_prog, 200);
+    EXPECT_EQ(cover->getProgress(), 200);
     EXPECT_EQ(cover->getUIState(), G_UINode::UI_EXITING);
-    UI_Menu* menu = UI_Menu::getShared();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(menu->isShowing());
+    EXPECT_TRUE(menuShown.empty());
 
-    // The exit clip (0.25 s) ends 13 frames later: the head menu starts entering and the page is
-    // unregistered and freed with that frame's pool.
+    // The exit clip (0.25 s) ends 13 frames later: the head menu is shown through the door and the
+    // page is unregistered and freed with that frame's pool.
     stepTo(n + 117);
-    EXPECT_FALSE(menu->isShowing());
+    EXPECT_TRUE(menuShown.empty());
     EXPECT_EQ(UI_Cover::peekShared(), cover);
     stepTo(n + 118);
-    EXPECT_TRUE(menu->isShowing());
+    EXPECT_EQ(menuShown, std::vector<uint64_t>{n + 118});
     EXPECT_EQ(UI_Cover::peekShared(), nullptr);
     for (G_UINode* node : G_UIMgr::getShared()->getShareds()) EXPECT_NE(node, static_cast<G_UINode*>(cover));
-    stepTo(n + 131);
-    EXPECT_TRUE(menu->isReady());
-    EXPECT_EQ(bootPhase(), 4);
+}
+
+TEST_F(CoverTest, WithTheNullDoorTheCoverStillLoadsAndLeaves) {
+    G_Doors::clear();
+    show();
+    stepTo(n + 105);
+    EXPECT_EQ(cover->getProgress(), 200);
+    EXPECT_EQ(bootPhase(), 3);
+    stepTo(n + 118);
+    EXPECT_EQ(UI_Cover::peekShared(), nullptr);
+    EXPECT_TRUE(G_UIMgr::getShared()->getPageLayer()->getChildren().empty());
+    EXPECT_TRUE(preloads.empty());
 }
 
 struct BranchCase {
@@ -171,34 +180,34 @@ TEST_P(CoverBranchTest, FollowsSwitches3And8) {
     setSwitch(8, c.switch8);
     setLanguage(c.language);
     show();
-    ASSERT_NE(cover->m_linkBtn, nullptr);
-    ASSERT_NE(cover->m_agreeBox, nullptr);
-    ASSERT_NE(cover->m_startBtn, nullptr);
-    EXPECT_EQ(cover->m_linkBtn->isVisible(), c.switch8 == 1);
-    EXPECT_EQ(cover->m_agreeBox->isVisible(), c.switch8 == 1);
-    EXPECT_FALSE(cover->m_agreeBox->isSelected());
-    EXPECT_FALSE(cover->m_startBtn->isVisible());
+    ASSERT_NE(cover->getLinkButton(), nullptr);
+    ASSERT_NE(cover->getAgreeBox(), nullptr);
+    ASSERT_NE(cover->getStartButton(), nullptr);
+    EXPECT_EQ(cover->getLinkButton()->isVisible(), c.switch8 == 1);
+    EXPECT_EQ(cover->getAgreeBox()->isVisible(), c.switch8 == 1);
+    EXPECT_FALSE(cover->getAgreeBox()->isSelected());
+    EXPECT_FALSE(cover->getStartButton()->isVisible());
 
     const bool fades = c.readyFrame != 105;
     stepTo(n + 104);
-    EXPECT_EQ(cover->m_coverState, fades ? UI_Cover::COVER_FADE_LOADING : UI_Cover::COVER_READY);
+    EXPECT_EQ(cover->getCoverState(), fades ? UI_Cover::COVER_FADE_LOADING : UI_Cover::COVER_READY);
     stepTo(n + c.readyFrame - 1);
     EXPECT_EQ(cover->getUIState(), G_UINode::UI_SHOWN);
     stepTo(n + c.readyFrame);
-    EXPECT_EQ(cover->m_loadingPanel->getOpacity(), c.loadingOpacity);
+    EXPECT_EQ(cover->getLoadingPanel()->getOpacity(), c.loadingOpacity);
     if (c.leaves) {
         EXPECT_EQ(cover->getUIState(), G_UINode::UI_EXITING);
-        EXPECT_FALSE(cover->m_startBtn->isVisible());
+        EXPECT_FALSE(cover->getStartButton()->isVisible());
         return;
     }
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_FADE_START);
-    EXPECT_TRUE(cover->m_startBtn->isVisible());
-    EXPECT_EQ(cover->m_startBtn->getOpacity(), 0);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_FADE_START);
+    EXPECT_TRUE(cover->getStartButton()->isVisible());
+    EXPECT_EQ(cover->getStartButton()->getOpacity(), 0);
     stepTo(n + c.waitFrame - 1);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_FADE_START);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_FADE_START);
     stepTo(n + c.waitFrame);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_WAIT_START);
-    EXPECT_EQ(cover->m_startBtn->getOpacity(), 255);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_WAIT_START);
+    EXPECT_EQ(cover->getStartButton()->getOpacity(), 255);
     stepTo(n + c.waitFrame + 50);
     EXPECT_EQ(cover->getUIState(), G_UINode::UI_SHOWN);   // waits for the player
 }
@@ -215,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Cover, CoverBranchTest,
 TEST_F(CoverTest, StartButtonWorksOnlyWhileWaiting) {
     setSwitch(8, 1);
     show();
-    ASSERT_NE(cover->m_startBtn, nullptr);
-    cover->m_agreeBox->setSelected(true);
+    ASSERT_NE(cover->getStartButton(), nullptr);
+    cover->getAgreeBox()->setSelected(true);
 
     // Hidden during loading: the tap reaches nothing.
     tapAt(n + 50, kStartX, kStartY);
@@ -224,11 +233,11 @@ TEST_F(CoverTest, StartButtonWorksOnlyWhileWaiting) {
     // Visible and fading in (state 101): pressed and released, but nothing happens.
     const size_t clicksBefore = size_t(eng::Audio::shared()->record().countLines("playEffect music/ef_ui_button.mp3"));
     tapAt(n + 110, kStartX, kStartY);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_FADE_START);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_FADE_START);
     EXPECT_EQ(size_t(eng::Audio::shared()->record().countLines("playEffect music/ef_ui_button.mp3")), clicksBefore + 1);
     stepTo(n + 140);
     EXPECT_EQ(cover->getUIState(), G_UINode::UI_SHOWN);
-    EXPECT_EQ(cover->m_prog, 100);
+    EXPECT_EQ(cover->getProgress(), 100);
 
     // While an SDK request is outstanding the page takes no button action.
     SMS_Charge::sms_isDoing = 1;
@@ -237,19 +246,18 @@ TEST_F(CoverTest, StartButtonWorksOnlyWhileWaiting) {
     SMS_Charge::sms_isDoing = 0;
 
     tapAt(n + 150, kStartX, kStartY);
-    EXPECT_EQ(cover->m_prog, 200);
+    EXPECT_EQ(cover->getProgress(), 200);
     EXPECT_EQ(cover->getUIState(), G_UINode::UI_EXITING);
     stepTo(n + 163);
     EXPECT_EQ(UI_Cover::peekShared(), nullptr);
-    ASSERT_NE(builtMenu(), nullptr);
-    EXPECT_TRUE(builtMenu()->isShowing());
+    EXPECT_EQ(menuShown.size(), 1u);
 }
 
 TEST_F(CoverTest, UntickedAgreementShowsThePrivacyTipAndASecondPressRestartsIt) {
     setSwitch(8, 1);
     show();
     stepTo(n + 130);
-    ASSERT_EQ(cover->m_coverState, UI_Cover::COVER_WAIT_START);
+    ASSERT_EQ(cover->getCoverState(), UI_Cover::COVER_WAIT_START);
 
     const uint64_t p = n + 131;
     tapAt(p, kStartX, kStartY);
@@ -273,7 +281,7 @@ TEST_F(CoverTest, UntickedAgreementShowsThePrivacyTipAndASecondPressRestartsIt) 
 
     // Ticking the box lets the start button leave.
     tapAt(p + 200, kBoxX, kBoxY);
-    EXPECT_TRUE(cover->m_agreeBox->isSelected());
+    EXPECT_TRUE(cover->getAgreeBox()->isSelected());
     tapAt(p + 201, kStartX, kStartY);
     EXPECT_EQ(cover->getUIState(), G_UINode::UI_EXITING);
     EXPECT_EQ(cover->getChildByTag(UI_Cover::kTagTip), nullptr);
@@ -302,7 +310,7 @@ TEST_F(CoverTest, LinkButtonOpensLink2AtAnyTime) {
         }
     }
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_LOAD);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_LOAD);
 }
 
 // A scene file without the loading and start panels (and without clips): the page still loads
@@ -314,22 +322,21 @@ TEST_F(CoverTest, SceneWithoutWidgetsStillLoads) {
     setSwitch(SMS_Charge::SWITCH_LOADING_FADE, 1);
     setSwitch(SMS_Charge::SWITCH_AGREEMENT, 1);
     show();
-    EXPECT_EQ(cover->m_loadingPanel, nullptr);
-    EXPECT_EQ(cover->m_loadingBar, nullptr);
-    EXPECT_EQ(cover->m_startBtn, nullptr);
-    EXPECT_EQ(cover->m_agreeBox, nullptr);
+    EXPECT_EQ(cover->getLoadingPanel(), nullptr);
+    EXPECT_EQ(cover->getLoadingBar(), nullptr);
+    EXPECT_EQ(cover->getStartButton(), nullptr);
+    EXPECT_EQ(cover->getAgreeBox(), nullptr);
     EXPECT_TRUE(cover->isReady());   // no enter clip
     stepTo(n + 11);
     EXPECT_EQ(bootPhase(), 3);
     stepTo(n + 104);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_READY);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_READY);
     stepTo(n + 105);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_WAIT_START);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_WAIT_START);
     cover->doTouchAction_btn(0);   // no agreement box to tick: leaves (without a clip, at once)
     EXPECT_EQ(UI_Cover::peekShared(), nullptr);
     eng::host::step(1);
-    ASSERT_NE(builtMenu(), nullptr);
-    EXPECT_TRUE(builtMenu()->isShowing());
+    EXPECT_EQ(menuShown.size(), 1u);
 }
 
 }  // namespace

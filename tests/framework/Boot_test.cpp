@@ -1,5 +1,7 @@
 // The native entry, the launch, the root layer's boot phases, its main tick, the back key and
-// the shutdown, driven frame by frame through the headless host.
+// the shutdown, driven frame by frame through the headless host. The head menu and the
+// red-envelope popup are reached through the screens' doors; here a probe screen stands behind
+// them, as a headless front end would.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "eng/Sprite.h"
 #include "eng/View.h"
 #include "eng/host.h"
+#include "framework/G_Doors.h"
 #include "framework/G_File.h"
 #include "framework/G_GameLayer.h"
 #include "framework/G_GameScene.h"
@@ -23,8 +26,6 @@
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GameRun.h"
-#include "frontend/pages/UI_Menu.h"
-#include "frontend/popups/Pop_HongbaoGet.h"
 #include "testing/ImageFiles.h"
 #include "testing/TempDir.h"
 
@@ -249,8 +250,9 @@ TEST_F(BootTest, EarnedRewardWaitsForTheOutstandingRequest) {
     // Switch 11 bit 1: red envelopes on.
     bootOn(TAZZLE_RES_DIR, switches({{SMS_Charge::SWITCH_ANTI_HONGBAO, 2}}));
     eng::host::step();
+    int checks = 0;
+    G_Doors::get().checkHongbao = [&checks] { return ++checks > 0; };
     G_GameRun* run = G_GameRun::getShared();
-    G_GDBase* base = G_GD::getShared()->getBase();
     run->m_bootPhase = G_GameRun::BOOT_MENU;
     run->m_rwdGot = true;
     SMS_Charge::sms_isDoing = 1;
@@ -258,25 +260,19 @@ TEST_F(BootTest, EarnedRewardWaitsForTheOutstandingRequest) {
     eng::host::step(3);
     EXPECT_TRUE(run->m_rwdGot);                  // waits
     EXPECT_GT(run->m_eventPopTime, popTime);     // while the timers go on
-    EXPECT_EQ(base->m_hbCount, 0);
-    EXPECT_FALSE(G_UIMgr::peekShared()->hasPop());
+    EXPECT_EQ(checks, 0);
 
     SMS_Charge::sms_isDoing = 0;
     eng::host::step();
     EXPECT_FALSE(run->m_rwdGot);
-    EXPECT_EQ(base->m_hbCount, 1);   // one check for the flag
-    EXPECT_GT(base->m_hbBalance, 0.0f);
-    Pop_HongbaoGet* pop = Pop_HongbaoGet::getShared();
-    ASSERT_NE(pop, nullptr);
-    EXPECT_TRUE(pop->isShowing());
-    EXPECT_TRUE(G_UIMgr::peekShared()->hasPop());
+    EXPECT_EQ(checks, 1);   // one check for the flag
 
-    // With red envelopes off the flag is cleared and nothing is granted.
+    // With red envelopes off the flag is cleared and nothing is checked.
     SMS_Charge::setSwitches(switches({}).c_str());
     run->m_rwdGot = true;
     eng::host::step();
     EXPECT_FALSE(run->m_rwdGot);
-    EXPECT_EQ(base->m_hbCount, 1);
+    EXPECT_EQ(checks, 1);
 }
 
 TEST_F(BootTest, BackKeyAsksForTheExitDialogOnlyOnAShownTouchableMenu) {
@@ -286,7 +282,7 @@ TEST_F(BootTest, BackKeyAsksForTheExitDialogOnlyOnAShownTouchableMenu) {
         Setup setup;
         bool exitAsked;
     } cases[] = {
-        {"during boot: the menu is built, not shown", NOT_BUILT, false},
+        {"during boot: nothing is shown", NOT_BUILT, false},
         {"shown and touchable", SHOWN, true},
         {"request outstanding", SHOWN_REQUEST, false},
         {"entering", ENTERING, false},
@@ -298,8 +294,15 @@ TEST_F(BootTest, BackKeyAsksForTheExitDialogOnlyOnAShownTouchableMenu) {
         SCOPED_TRACE(c.name);
         bootOn(TAZZLE_RES_DIR);
         eng::host::step();
+        // The door's question, answered by a probe screen standing in for the head menu.
+        ProbeScreen* menu = nullptr;
+        int asked = 0;
+        G_Doors::get().isHeadMenuTouchable = [&menu, &asked] {
+            ++asked;
+            return menu && menu->isShowing() && menu->isTouchEnable();
+        };
         if (c.setup != NOT_BUILT) {
-            UI_Menu* menu = UI_Menu::getShared();
+            menu = ProbeScreen::build(fixture("screen_full.csb"), false);
             ASSERT_NE(menu, nullptr);
             menu->setIn(0, c.setup == ENTERING);
             if (c.setup == SHOWN_REQUEST) SMS_Charge::sms_isDoing = 1;
@@ -316,11 +319,7 @@ TEST_F(BootTest, BackKeyAsksForTheExitDialogOnlyOnAShownTouchableMenu) {
         eng::host::key(c.setup == SHOWN_OTHER_KEY ? eng::KeyCode::Menu : eng::KeyCode::Back, false);
         eng::host::step();
         EXPECT_EQ(logCount("sms_exitGame"), c.exitAsked ? 1 : 0);
-        if (c.setup == NOT_BUILT) {
-            ASSERT_EQ(G_UIMgr::peekShared()->getShareds().size(), 1u);
-            EXPECT_NE(dynamic_cast<UI_Menu*>(G_UIMgr::peekShared()->getShareds()[0]), nullptr);
-            EXPECT_FALSE(UI_Menu::getShared()->isShowing());
-        }
+        EXPECT_EQ(asked, c.setup == SHOWN_OTHER_KEY ? 0 : 1);
         SMS_Charge::sms_isDoing = 0;
         eng::host::resetAll();
     }

@@ -21,6 +21,7 @@
 #include "framework/data/G_GameRun.h"
 #include "framework/G_UIMgr.h"
 #include "framework/UI_Cover.h"
+#include "testing/TempDir.h"
 #include "framework/data/G_GDResConfig.h"
 
 using namespace Y_Arcade;
@@ -66,10 +67,8 @@ void writeZip(const std::string& path, const Entries& entries) {
 class CoverZipTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/tazzle_cover_XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        base = tmpl;
-        writable = base + "/run/w/";
+        base = tmp.path();
+        writable = base + "run/w/";
         eng::host::Config cfg;
         cfg.resourceRoot = TAZZLE_RES_DIR;
         cfg.writablePath = writable;
@@ -85,8 +84,8 @@ protected:
     void TearDown() override {
         G_File::UseZipRes = false;
         eng::host::resetAll();
-        std::system(("rm -rf '" + base + "'").c_str());
     }
+    eng::testing::TempDir tmp;
 
     static uint64_t frame() { return eng::Director::instance()->frameNumber(); }
     static void stepTo(uint64_t f) {
@@ -119,46 +118,46 @@ TEST_F(CoverZipTest, UnpacksListedArchivesOneShareOfTheBarEach) {
     cover->setIn(0, true);
 
     stepTo(n + 2);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_UNZIP);
-    ASSERT_EQ(cover->m_unzipList.size(), 2u);
-    EXPECT_EQ(cover->m_unzipList[0].name, "pack_a");
-    EXPECT_EQ(cover->m_unzipList[0].file, "pack_a.zip");
-    EXPECT_EQ(cover->m_unzipList[0].version, 2);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_UNZIP);
+    ASSERT_EQ(cover->getUnzipList().size(), 2u);
+    EXPECT_EQ(cover->getUnzipList()[0].name, "pack_a");
+    EXPECT_EQ(cover->getUnzipList()[0].file, "pack_a.zip");
+    EXPECT_EQ(cover->getUnzipList()[0].version, 2);
     EXPECT_FALSE(exists(writable + "a.txt"));
 
     // First step: the bar stays at 0, which is the first archive's target: it is unpacked.
     stepTo(n + 3);
-    EXPECT_EQ(cover->m_prog, 0);
+    EXPECT_EQ(cover->getProgress(), 0);
     EXPECT_EQ(readFile(writable + "a.txt"), "alpha");
     EXPECT_EQ(readFile(writable + "sub/b.txt"), "beta");
     EXPECT_EQ(readFile(writable + "deep/er/c.txt"), "gamma");
     EXPECT_EQ(storedVersion("pack_a"), 2);
-    EXPECT_EQ(cover->m_unzipIndex, 1);
-    EXPECT_EQ(cover->m_unzipTarget, 50);
+    EXPECT_EQ(cover->getUnzipIndex(), 1);
+    EXPECT_EQ(cover->getUnzipTarget(), 50);
 
     // The bar climbs 1 % per frame to 50, where the second archive is tried. Its entry that
     // leaves the writable folder is refused, so its version is not stored (retried next start).
     stepTo(n + 52);
-    EXPECT_EQ(cover->m_prog, 49);
-    EXPECT_EQ(cover->m_unzipIndex, 1);
+    EXPECT_EQ(cover->getProgress(), 49);
+    EXPECT_EQ(cover->getUnzipIndex(), 1);
     stepTo(n + 53);
-    EXPECT_EQ(cover->m_prog, 50);
-    EXPECT_EQ(cover->m_unzipIndex, 2);
-    EXPECT_EQ(cover->m_unzipTarget, 100);
-    EXPECT_FALSE(exists(base + "/run/escape.txt"));
+    EXPECT_EQ(cover->getProgress(), 50);
+    EXPECT_EQ(cover->getUnzipIndex(), 2);
+    EXPECT_EQ(cover->getUnzipTarget(), 100);
+    EXPECT_FALSE(exists(base + "run/escape.txt"));
     EXPECT_FALSE(exists(writable + "escape.txt"));
     EXPECT_EQ(storedVersion("pack_b"), 0);
     EXPECT_EQ(storedVersion("pack_a"), 2);
 
     // Then to 100, done on the next frame, and the loading starts from 0.
     stepTo(n + 103);
-    EXPECT_EQ(cover->m_prog, 100);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_UNZIP);
+    EXPECT_EQ(cover->getProgress(), 100);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_UNZIP);
     stepTo(n + 104);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_LOAD);
-    EXPECT_EQ(cover->m_prog, 0);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_LOAD);
+    EXPECT_EQ(cover->getProgress(), 0);
     stepTo(n + 113);
-    EXPECT_EQ(cover->m_prog, 9);
+    EXPECT_EQ(cover->getProgress(), 9);
     EXPECT_EQ(G_GameRun::getShared()->m_bootPhase, 3);
 }
 
@@ -169,12 +168,12 @@ TEST_F(CoverZipTest, MissingArchiveKeepsItsOldVersion) {
     const uint64_t n = frame();
     cover->setIn(0, true);
     stepTo(n + 3);
-    EXPECT_EQ(cover->m_unzipIndex, 1);
+    EXPECT_EQ(cover->getUnzipIndex(), 1);
     EXPECT_EQ(storedVersion("gone"), 4);
     stepTo(n + 103);
-    EXPECT_EQ(cover->m_prog, 100);
+    EXPECT_EQ(cover->getProgress(), 100);
     stepTo(n + 104);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_LOAD);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_LOAD);
 }
 
 TEST_F(CoverZipTest, SettingOffChecksNothing) {
@@ -185,9 +184,9 @@ TEST_F(CoverZipTest, SettingOffChecksNothing) {
     const uint64_t n = frame();
     cover->setIn(0, true);
     stepTo(n + 2);
-    EXPECT_EQ(cover->m_coverState, UI_Cover::COVER_LOAD);
-    EXPECT_TRUE(cover->m_unzipList.empty());
-    EXPECT_EQ(cover->m_resConfig, nullptr);
+    EXPECT_EQ(cover->getCoverState(), UI_Cover::COVER_LOAD);
+    EXPECT_TRUE(cover->getUnzipList().empty());
+    EXPECT_EQ(cover->getResConfig(), nullptr);
     EXPECT_FALSE(exists(writable + "a.txt"));
 }
 
@@ -210,7 +209,7 @@ TEST_P(CoverResListTest, ListsArchivesWhoseVersionDiffers) {
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->checkRes(), !c.listed.empty());
     std::vector<std::string> names;
-    for (const UI_Cover::UnzipEntry& e : cover->m_unzipList) names.push_back(e.name);
+    for (const UI_Cover::UnzipEntry& e : cover->getUnzipList()) names.push_back(e.name);
     EXPECT_EQ(names, c.listed);
 }
 

@@ -1,13 +1,13 @@
-// The front-end screens and plant-game services the framework calls: each builds from its own
-// scene file, enters and leaves with its clips, refuses its buttons while an SDK request is
-// outstanding; the head menu's entry sets boot phase 4; the level selection frees itself once it
-// has left; the red-envelope grant; the reward display's groups; the plant game's preloads.
+// The front-end screens the framework reaches through its doors: each builds from its own scene
+// file, enters and leaves with its clips, refuses its buttons while an SDK request is outstanding;
+// the head menu's entry sets boot phase 4; the level selection frees itself once it has left; the
+// red-envelope grant; the reward display's groups; the doors the front end fills.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "ScreenTestEnv.h"
+#include "framework/ScreenTestEnv.h"
 #include "eng/Audio.h"
 #include "eng/Files.h"
 #include "eng/Log.h"
@@ -18,12 +18,12 @@
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GameRun.h"
+#include "framework/G_Doors.h"
+#include "frontend/pages/FrontDoors.h"
 #include "frontend/pages/UI_Menu.h"
 #include "frontend/pages/UI_SelectLv.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
-#include "plant/GameData.h"
-#include "plant/GameMusic.h"
 #include "testing/ImageFiles.h"
 #include "testing/TempDir.h"
 
@@ -269,22 +269,37 @@ TEST_F(FrontServicesTest, RewardDisplayShowsTheGroupOfTheKind) {
     EXPECT_EQ(Pop_GotShow::makeCode(Pop_GotShow::KIND_DIAMOND, 30), 0x0200001Eu);
 }
 
-TEST_F(FrontServicesTest, PlantServicesPreloadAndLoad) {
-    GameMusic* music = GameMusic::getInstance();
-    EXPECT_EQ(music, GameMusic::getInstance());
-    music->preloadAll_BGM();
-    music->preloadAll_EFF();
-    const eng::AudioRecord& rec = eng::Audio::shared()->record();
-    ASSERT_EQ(rec.preloadedMusic.size(), 1u);
-    EXPECT_EQ(rec.preloadedMusic[0], "music/bgmusic.mp3");
-    ASSERT_EQ(rec.preloadedEffects.size(), 28u);
-    EXPECT_EQ(rec.preloadedEffects.front(), "music/plant1_lizi1.mp3");
-    EXPECT_EQ(rec.preloadedEffects.back(), "music/line_zomb_hit.mp3");
+TEST_F(FrontServicesTest, TheFrontEndFillsTheScreenDoors) {
+    FrontDoors::install();
+    const G_Doors& doors = G_Doors::get();
+    ASSERT_TRUE(doors.showHeadMenu && doors.isHeadMenuTouchable && doors.preloadPages && doors.showRewardCode &&
+                doors.checkHongbao);
+    EXPECT_FALSE(doors.gamePage);   // the wiring's, not the front end's
 
-    GameData* data = GameData::getInstance();
-    EXPECT_EQ(data, GameData::getInstance());
-    EXPECT_FALSE(data->isLoaded());
-    data->loadData();
-    EXPECT_TRUE(data->isLoaded());
-    EXPECT_TRUE(logged("GameData::loadData"));
+    // The back key's question builds the head menu and answers false until it is shown.
+    EXPECT_TRUE(mgr->getShareds().empty());
+    EXPECT_FALSE(doors.isHeadMenuTouchable());
+    ASSERT_EQ(mgr->getShareds().size(), 1u);
+    EXPECT_NE(dynamic_cast<UI_Menu*>(mgr->getShareds()[0]), nullptr);
+
+    // The cover's steps: 40 builds the level selection and the red-envelope popup, 90 the menu.
+    doors.preloadPages(40);
+    EXPECT_EQ(mgr->getShareds().size(), 3u);
+    doors.preloadPages(90);
+    EXPECT_EQ(mgr->getShareds().size(), 3u);   // the menu was built already
+
+    doors.showHeadMenu();
+    EXPECT_TRUE(UI_Menu::getShared()->isShowing());
+    eng::host::step(kClipSteps + 1);
+    EXPECT_TRUE(doors.isHeadMenuTouchable());
+
+    doors.showRewardCode(int(Pop_GotShow::makeCode(Pop_GotShow::KIND_GOLD, 500)));
+    ASSERT_NE(Pop_GotShow::peekShared(), nullptr);
+    EXPECT_TRUE(Pop_GotShow::peekShared()->isShowing());
+    EXPECT_EQ(Pop_GotShow::peekShared()->getShowIndex(), 0x050001F4);
+
+    const int granted = G_GD::getShared()->getBase()->m_hbCount;
+    EXPECT_TRUE(doors.checkHongbao());
+    EXPECT_EQ(G_GD::getShared()->getBase()->m_hbCount, granted + 1);
+    EXPECT_TRUE(Pop_HongbaoGet::getShared()->isShowing());
 }

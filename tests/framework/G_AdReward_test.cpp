@@ -11,6 +11,7 @@
 
 #include "SdkFixture.h"
 #include "eng/Director.h"
+#include "framework/G_Doors.h"
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
 #include "framework/SdkNatives.h"
@@ -21,7 +22,7 @@
 #include "framework/data/G_GDMode.h"
 #include "framework/data/G_GDSnake.h"
 #include "framework/data/G_GameRun.h"
-#include "frontend/popups/Pop_GotShow.h"
+#include "framework/data/G_ShowCode.h"
 #include "testing/ProbeNode.h"
 
 using namespace Y_Arcade;
@@ -310,6 +311,8 @@ TEST_F(AdTest, AnswersFromAnotherThreadKeepTheirOrder) {
 }
 
 TEST_F(AdTest, SocialConnectPaysOnlyTheFirstEverConnection) {
+    std::vector<int> shown;   // show codes handed to the reward display's door
+    G_Doors::get().showRewardCode = [&shown](int code) { shown.push_back(code); };
     G_GDBase* base = G_GD::getShared()->getBase();
     const int gold = base->getMoney(G_GDBase::MONEY_GOLD);
     sms_connectFBResult(0);   // only 1 counts
@@ -321,8 +324,7 @@ TEST_F(AdTest, SocialConnectPaysOnlyTheFirstEverConnection) {
     eng::host::step(1);
     EXPECT_TRUE(run->m_fbConnected);
     EXPECT_EQ(base->getMoney(G_GDBase::MONEY_GOLD), gold + 500);
-    ASSERT_NE(Pop_GotShow::getShared(), nullptr);
-    EXPECT_TRUE(G_UIMgr::getShared()->hasPop());   // the reward display shows the gold
+    EXPECT_EQ(shown, std::vector<int>{int(G_ShowCode::makeCode(G_ShowCode::KIND_GOLD, 500))});   // the gold is shown
 
     sms_disconnectFBResult(2);   // only 1 disconnects
     sms_connectFBResult(1);
@@ -335,15 +337,16 @@ TEST_F(AdTest, SocialConnectPaysOnlyTheFirstEverConnection) {
 }
 
 TEST_F(AdTest, ShareRewardsOncePerDay) {
+    std::vector<int> shown;   // show codes handed to the reward display's door
+    G_Doors::get().showRewardCode = [&shown](int code) { shown.push_back(code); };
     G_GDBase* base = G_GD::getShared()->getBase();
     const int diamonds = base->getMoney(G_GDBase::MONEY_DIAMOND);
-    EXPECT_FALSE(G_UIMgr::getShared()->hasPop());
     sms_sharedFBResult(0);   // only 1 counts
     sms_sharedFBResult(1);
     sms_sharedFBResult(1);
     eng::host::step(1);
     EXPECT_EQ(base->getMoney(G_GDBase::MONEY_DIAMOND), diamonds + 30);
-    EXPECT_TRUE(G_UIMgr::getShared()->hasPop());
+    EXPECT_EQ(shown, std::vector<int>{int(G_ShowCode::makeCode(G_ShowCode::KIND_DIAMOND, 30))});
     G_GD::getShared()->load(G_GD::GD_BASE);
     EXPECT_EQ(base->getMoney(G_GDBase::MONEY_DIAMOND), diamonds + 30);
 
