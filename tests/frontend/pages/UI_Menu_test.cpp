@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "frontend/FrontFixture.h"
+#include "frontend/pages/PageTestEnv.h"
 #include "eng/arm/Animation.h"
 #include "eng/arm/Armature.h"
 #include "eng/ui/Button.h"
@@ -46,10 +46,10 @@ G_GDBase* base() { return G_GD::getShared()->getBase(); }
 
 }  // namespace
 
-class MenuTest : public fronttest::FrontEnv {
+class MenuTest : public fronttest::PageEnv {
 protected:
     void SetUp() override {
-        FrontEnv::SetUp();
+        PageEnv::SetUp();
         run->m_eventPopTime = 0;   // the online-time popup stays out unless a test wants it
     }
     UI_Menu* enter() {

@@ -1,7 +1,6 @@
 // Shared harness of the front-end tests: a running scene holding the screen manager, the built
-// resource tree and tables, fresh save records of a fixed date, the SDK methods an ad request
-// needs answered through the JNI stand-in table, and a probe screen in every FrontScreens role so
-// a test sees which screen a page opened and with which code.
+// resource tree and tables, fresh save records of a fixed date and the SDK methods the screens call
+// answered through the JNI stand-in table (an ad is ready and its request is taken).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,13 +15,10 @@
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GD.h"
-#include "framework/screens/ScreenTestEnv.h"
-#include "frontend/pages/FrontScreens.h"
+#include "framework/ScreenTestEnv.h"
 #include "testing/FixedDate.h"
 
 namespace fronttest {
-
-using screens_test::ProbeScreen;
 
 constexpr const char* kSdk = "com/quillmor/velko/sdk/SdkManager";
 constexpr int kClipSteps = 13;   // "animation0" / "animation1": 15 frames at 60 fps
@@ -64,18 +60,10 @@ protected:
         answer("playAds_banner", "(I)V");
         answer("playAds_native", "(I)V");
         answer("openUrl", "(I)V");
-        for (int i = 0; i < Y_Arcade::FrontScreens::SCREEN_CNT; ++i) {
-            const bool pop = i >= Y_Arcade::FrontScreens::POP_SETTING;
-            probes[i] = ProbeScreen::build(screens_test::fixture(pop ? "popup_full.csb" : "screen_full.csb"), pop);
-            ASSERT_NE(probes[i], nullptr);
-            ProbeScreen* p = probes[i];
-            Y_Arcade::FrontScreens::set(static_cast<Y_Arcade::FrontScreens::SCREEN_ID>(i), [p] { return p; });
-        }
         eng::clearLog();
         eng::jni::clearCalls();
     }
     void TearDown() override {
-        Y_Arcade::FrontScreens::clear();
         Y_Arcade::SMS_Charge::resetSwitches();
         Y_Arcade::SMS_Charge::sms_isDoing = 0;
         ScreenEnv::TearDown();
@@ -84,25 +72,6 @@ protected:
     static void answer(const char* name, const char* sig, jint result = 0) {
         eng::jni::addStandIn(kSdk, name, sig, [result](const std::vector<jint>&) { return result; });
     }
-    ProbeScreen* probe(Y_Arcade::FrontScreens::SCREEN_ID id) { return probes[id]; }
-    // Which probes have entered, as a bit set by SCREEN_ID.
-    int enteredProbes() const {
-        int bits = 0;
-        for (int i = 0; i < Y_Arcade::FrontScreens::SCREEN_CNT; ++i)
-            if (probes[i]->enterStarts > 0) bits |= 1 << i;
-        return bits;
-    }
-    // Closes the probe popups (the probe pages stay, as tab pages they belong to the head menu) and
-    // zeroes every probe's counts.
-    void resetProbes() {
-        for (ProbeScreen* p : probes) {
-            if (p->isPop() && p->isShowing()) p->setOut(false);
-            p->enterStarts = p->enterEnds = p->exitStarts = p->exitEnds = 0;
-        }
-        Y_Arcade::G_Music::getShared()->update(1.0f);   // the root tick's part: effects may play again
-    }
-
-    ProbeScreen* probes[Y_Arcade::FrontScreens::SCREEN_CNT] = {};
 };
 
 }  // namespace fronttest
