@@ -17,7 +17,8 @@
 // Subclass contract: init() = G_UINode::init(), set m_isPop, initWithFile(file) (false when the
 // file did not load: the screen then is not built), find widgets, bind buttons; doEnterStart =
 // base, scheduleUpdate, refresh; doExitStart = base, unscheduleUpdate; doEnterEnd / doExitEnd =
-// base first, then own steps.
+// base first, then own steps. Screen classes get all of it from G_Screen<T> (G_Screen.h) and
+// write only their widgets, their refresh and their actions.
 //
 // Decisions of this file:
 // - initWithFile reports failure (a missing or unreadable scene file, or a timeline that does not

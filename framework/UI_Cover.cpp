@@ -33,8 +33,6 @@ constexpr double kTipOut = 1.0;
 constexpr float kTipX = 512, kTipY = 288;
 }  // namespace
 
-UI_Cover::~UI_Cover() = default;
-
 bool UI_Cover::initShow() {
     m_loadingPanel = findWidget(m_panel, {kTagLoadingPanel});
     m_loadingBar = findAs<eng::ui::LoadingBar>(m_panel, {kTagLoadingPanel, kTagLoadingBar});

@@ -82,7 +82,6 @@ public:
     static constexpr int kTagTip = 9999;
     static constexpr int kTipZ = 100;
 
-    ~UI_Cover() override;
     bool initShow();
     void update(float dt) override;
     void doEnterStart() override;
