@@ -6,6 +6,7 @@
 
 #include "eng/Actions.h"
 #include "eng/Files.h"
+#include "eng/Json.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
 #include "eng/ui/Button.h"
@@ -180,8 +181,7 @@ bool UI_Cover::checkRes() {
 
     const std::string text = eng::Files::shared()->readText(path);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsArray() || doc.Empty()) return false;
+    if (!eng::Json::parse(text, doc, nullptr, eng::Json::kStrict) || !doc.IsArray() || doc.Empty()) return false;
 
     m_resConfig = std::make_unique<G_GDResConfig>();
     m_resConfig->load();

@@ -10,8 +10,10 @@
 // frame that runs in the new value; each screen that starts to enter ("screen NAME at frame F")
 // and each scene pushed, replaced or popped ("scene pushed NAME at frame F") as it happens, F being
 // the frame it happens in (the next frame for a change made between frames).
-// Exit codes: 0 done, 1 the run failed (boot, a script command, the writable folder), 2 bad usage
-// (options, unreadable or malformed script, missing resource folder).
+// Exit codes: 0 done, 1 the run failed (boot, a script command, the writable folder, or a run
+// without --frames/--seconds that never reached the head menu), 2 bad usage (options, unreadable
+// or malformed script, missing resource folder). SIGXFSZ is ignored, so a file-size limit makes
+// saves fail (the old files stay) instead of killing the program.
 #pragma once
 #include <functional>
 #include <iosfwd>

@@ -108,7 +108,7 @@ void expectGolden(const std::string& fullLog, const std::string& writable, bool 
         EXPECT_TRUE(equal) << name << " differs";
         same = same && equal;
     }
-    if (!same) ADD_FAILURE() << "this run's output is kept in " << keep(fullLog, writable);
+    if (!same) ADD_FAILURE() << "this run's compared output is kept in " << keep(log, writable);
 }
 
 const char* const kWatchLines =
