@@ -13,7 +13,6 @@ namespace Y_Arcade {
 
 namespace {
 constexpr int kCloseTag = 300;
-constexpr int kFirstButtonTag = 300;
 constexpr int kAmountTag = 200;
 constexpr int kBalanceTag = 201;
 constexpr int kCapTag = 400;

@@ -11,7 +11,7 @@
 // Widgets under the panel: 300 close button, 200 amount text, 201 balance text, 400 cap text
 // ("%d" of the cap, written once). The close button acts only while the popup is touchable.
 #pragma once
-#include "framework/G_Screen.h"
+#include "frontend/popups/PopupFrame.h"
 
 namespace eng::ui {
 class Button;
@@ -20,10 +20,9 @@ class Text;
 
 namespace Y_Arcade {
 
-class Pop_HongbaoGet : public G_Screen<Pop_HongbaoGet> {
+class Pop_HongbaoGet : public PopupFrame<Pop_HongbaoGet> {
 public:
     static constexpr const char* kSceneFile = "ui28hongbaoScene.csb";
-    static constexpr bool kIsPop = true;
 
     bool initShow();
     bool checkPopup();

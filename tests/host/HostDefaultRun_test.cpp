@@ -87,10 +87,21 @@ std::string linesWhere(const std::string& log, bool (*keep)(const std::string&),
 
 bool isSdkLine(const std::string& line) { return line.rfind("sdk: ", 0) == 0; }
 
-void expectGolden(const std::string& fullLog, const std::string& writable) {
-    const std::string log = linesWhere(linesWhere(fullLog, &isWatchLine, false), &isSdkLine, false);
-    bool same = log == readAll(kGolden + "stdout.txt");
-    EXPECT_EQ(log, readAll(kGolden + "stdout.txt"));
+// The found-or-missing lines of the Java methods the SDK stand-in answers (the head menu's banner
+// and native ad): with the stand-in on they say "found", without it "missing".
+bool isStandInMethodLine(const std::string& line) {
+    return line.find("playAds_banner") != std::string::npos || line.find("playAds_native") != std::string::npos;
+}
+
+void expectGolden(const std::string& fullLog, const std::string& writable, bool sdk) {
+    std::string log = linesWhere(linesWhere(fullLog, &isWatchLine, false), &isSdkLine, false);
+    std::string golden = readAll(kGolden + "stdout.txt");
+    if (sdk) {
+        log = linesWhere(log, &isStandInMethodLine, false);
+        golden = linesWhere(golden, &isStandInMethodLine, false);
+    }
+    bool same = log == golden;
+    EXPECT_EQ(log, golden);
     const std::vector<std::string> want = filesIn(kGolden, ".sav");
     EXPECT_EQ(filesIn(writable, ".sav"), want);
     for (const std::string& name : want) {
@@ -105,7 +116,8 @@ const char* const kWatchLines =
     "run state 0 at frame 1\n"
     "scene pushed G_GameScene at frame 1\n"
     "screen UI_Cover at frame 151\n"
-    "screen UI_Menu at frame 293\n";
+    "screen UI_Menu at frame 293\n"
+    "screen UI_Mode at frame 293\n";
 
 class HostDefaultRunTest : public ::testing::TestWithParam<bool> {};
 
@@ -116,7 +128,7 @@ TEST_P(HostDefaultRunTest, LogAndSaveFilesMatchTheRecordedRun) {
     const bool sdk = GetParam();
     const std::string log = runHost(dir.path(), sdk ? std::vector<const char*>{} : std::vector<const char*>{"--no-sdk"}, code);
     EXPECT_EQ(code, 0);
-    expectGolden(log, dir.path());
+    expectGolden(log, dir.path(), sdk);
     EXPECT_EQ(linesWhere(log, &isWatchLine, true), kWatchLines);
     EXPECT_EQ(linesWhere(log, &isSdkLine, true), "");
 }

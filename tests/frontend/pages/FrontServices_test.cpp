@@ -1,7 +1,7 @@
 // The front-end screens the framework reaches through its doors: each builds from its own scene
-// file, enters and leaves with its clips, refuses its buttons while an SDK request is outstanding;
-// the head menu's entry sets boot phase 4; the level selection frees itself once it has left; the
-// red-envelope grant; the reward display's groups; the doors the front end fills.
+// file and enters and leaves with its clips; missing widgets are logged and skipped; the level
+// selection frees itself once it has left; the red-envelope grant; the doors the front end fills.
+// (The head menu, the mode list, the popup frame and the reward display have their own tests.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "framework/G_Doors.h"
 #include "frontend/pages/FrontDoors.h"
 #include "frontend/pages/UI_Menu.h"
+#include "frontend/pages/UI_Mode.h"
 #include "frontend/pages/UI_SelectLv.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int kClipSteps = 13;   // "animation0" / "animation1": 15 frames at 60 fps
 
-int clickEffects() { return eng::Audio::shared()->record().countLines("playEffect music/ef_ui_button.mp3"); }
 
 bool logged(const std::string& needle) {
     for (const std::string& line : eng::logLines()) {
@@ -94,7 +94,8 @@ TEST_F(FrontServicesTest, MissingWidgetsAreLoggedAndSkipped) {
     eng::testing::TempDir dir;
     std::string bare = eng::Files::shared()->readText(screens_test::fixture("screen_bare.csb"));
     ASSERT_FALSE(bare.empty());
-    for (const char* f : {"ui14headmenu01.csb", "ui24selectScene1.csb", "ui28hongbaoScene.csb", "ui09packScene01.csb"}) {
+    for (const char* f : {"ui14headmenu01.csb", "ui02mainScene.csb", "ui24selectScene1.csb", "ui28hongbaoScene.csb",
+                          "ui09packScene01.csb"}) {
         ASSERT_TRUE(eng::testing::writeFile(dir.file(f), bare));
     }
     eng::Files::shared()->setSearchPaths({dir.path()});
@@ -106,6 +107,12 @@ TEST_F(FrontServicesTest, MissingWidgetsAreLoggedAndSkipped) {
     menu->setIn(0, true);
     eng::host::step(kClipSteps);
     EXPECT_EQ(G_GameRun::getShared()->m_bootPhase, G_GameRun::BOOT_MENU);
+    ASSERT_NE(UI_Mode::peekShared(), nullptr);   // the mode list without its list and tabs
+    EXPECT_TRUE(UI_Mode::peekShared()->isReady());
+    EXPECT_TRUE(logged("ui02mainScene.csb: widget /200 missing"));
+    UI_Mode::peekShared()->doTouchAction_btn(1);
+    UI_Mode::peekShared()->doTouchAction_mode(4);
+    EXPECT_EQ(G_GameRun::getShared()->m_modeIdx, 4);
 
     UI_SelectLv* page = UI_SelectLv::getShared();
     ASSERT_NE(page, nullptr);
@@ -126,51 +133,6 @@ TEST_F(FrontServicesTest, MissingWidgetsAreLoggedAndSkipped) {
     EXPECT_TRUE(logged("ui09packScene01.csb: widget /206 missing"));
 }
 
-TEST_F(FrontServicesTest, HeadMenuEntrySetsBootPhaseFourEveryTime) {
-    G_GameRun* run = G_GameRun::getShared();
-    UI_Menu* menu = UI_Menu::getShared();
-    ASSERT_NE(menu, nullptr);
-    for (int entry = 1; entry <= 2; ++entry) {
-        run->m_bootPhase = G_GameRun::BOOT_LOADED;
-        menu->setIn(0, true);
-        eng::host::step(kClipSteps - 1);
-        EXPECT_EQ(run->m_bootPhase, G_GameRun::BOOT_LOADED);   // not before the entry has ended
-        eng::host::step();
-        EXPECT_EQ(run->m_bootPhase, G_GameRun::BOOT_MENU);
-        EXPECT_EQ(menu->getEnterCount(), entry);
-        EXPECT_EQ(menu->getShowIndex(), 0);
-        menu->setOut(false);
-    }
-}
-
-TEST_F(FrontServicesTest, ButtonsActOnlyWhileTouchable) {
-    Pop_HongbaoGet* pop = Pop_HongbaoGet::getShared();
-    ASSERT_NE(pop, nullptr);
-    ASSERT_NE(pop->m_closeBtn, nullptr);
-    const eng::Vec2 at = pop->m_closeBtn->getWorldPosition();
-
-    pop->setIn(0, true);   // entering: the touch stop swallows, nothing reacts
-    eng::host::tap(1, at.x, at.y);
-    eng::host::step();
-    EXPECT_EQ(clickEffects(), 0);
-    eng::host::step(kClipSteps);
-    ASSERT_EQ(pop->getUIState(), G_UINode::UI_SHOWN);
-
-    SMS_Charge::sms_isDoing = 1;   // shown, but a request is outstanding
-    eng::host::tap(1, at.x, at.y);
-    eng::host::step();
-    EXPECT_EQ(clickEffects(), 0);
-    EXPECT_EQ(pop->getUIState(), G_UINode::UI_SHOWN);
-
-    SMS_Charge::sms_isDoing = 0;
-    eng::host::tap(1, at.x, at.y);
-    eng::host::step();
-    EXPECT_EQ(clickEffects(), 1);
-    EXPECT_EQ(pop->getUIState(), G_UINode::UI_EXITING);
-    eng::host::step(kClipSteps);
-    EXPECT_FALSE(mgr->hasPop());
-}
-
 TEST_F(FrontServicesTest, LevelSelectionFreesItselfAfterLeavingToTheMenu) {
     UI_SelectLv* page = UI_SelectLv::getShared();
     ASSERT_NE(page, nullptr);
@@ -189,8 +151,8 @@ TEST_F(FrontServicesTest, LevelSelectionFreesItselfAfterLeavingToTheMenu) {
     UI_Menu* menu = UI_Menu::getShared();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getUIState(), G_UINode::UI_ENTERING);
-    EXPECT_EQ(mgr->getPageLayer()->getChildrenCount(), 1);
-    EXPECT_EQ(mgr->getShareds().size(), registered);   // -1 page, +1 menu
+    EXPECT_EQ(mgr->getPageLayer()->getChildrenCount(), 2);   // the menu and its mode list
+    EXPECT_EQ(mgr->getShareds().size(), registered + 1);     // -1 page, +1 menu, +1 mode list
     eng::host::step();                                  // freed at the drain
 
     UI_SelectLv* fresh = UI_SelectLv::getShared();
@@ -239,34 +201,6 @@ TEST_F(FrontServicesTest, CheckPopupCreditsAndShows) {
     EXPECT_EQ(pop->m_amountText->getString(), text);
     EXPECT_TRUE(pop->isShowing());
     EXPECT_TRUE(mgr->hasPop());
-}
-
-TEST_F(FrontServicesTest, RewardDisplayShowsTheGroupOfTheKind) {
-    struct Case {
-        int code;
-        int group;   // index of the shown group 200 + i; -1 none
-    } cases[] = {
-        {0x050001F4, 2}, {0x0200001E, 2}, {0x01000012, 1}, {0x00000000, 0}, {0x00514131, 0},
-        {0x03000001, 3}, {0x04000102, 4}, {0x06000003, 5}, {0x07000000, 6}, {0x08000000, -1},
-    };
-    Pop_GotShow* pop = Pop_GotShow::getShared();
-    ASSERT_NE(pop, nullptr);
-    for (const Case& c : cases) {
-        pop->setIn(c.code, false);
-        for (int i = 0; i < Pop_GotShow::kGroupCnt; ++i) {
-            ASSERT_NE(pop->getGroup(i), nullptr);
-            EXPECT_EQ(pop->getGroup(i)->isVisible(), i == c.group) << std::hex << c.code << " group " << i;
-        }
-        pop->setOut(false);
-    }
-    // A code with the top bit set is negative: the previous code is shown again.
-    pop->setIn(0x050001F4, false);
-    pop->setOut(false);
-    pop->setIn(static_cast<int>(0x80000001u), false);
-    EXPECT_EQ(pop->getShowIndex(), 0x050001F4);
-    EXPECT_TRUE(pop->getGroup(2)->isVisible());
-    EXPECT_EQ(Pop_GotShow::makeCode(Pop_GotShow::KIND_GOLD, 500), 0x050001F4u);
-    EXPECT_EQ(Pop_GotShow::makeCode(Pop_GotShow::KIND_DIAMOND, 30), 0x0200001Eu);
 }
 
 TEST_F(FrontServicesTest, TheFrontEndFillsTheScreenDoors) {
