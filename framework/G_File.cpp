@@ -184,6 +184,22 @@ bool G_File::isWriteSucc() {
     return !m_writeFailed;
 }
 
+bool G_File::writeReplacing(const std::string& path, const std::function<void(G_File&)>& fill) {
+    const std::string tmp = path + ".tmp";
+    bool written;
+    {
+        G_File f(tmp, FILE_OPEN_WRITE);
+        if (!f.isOpenSucc()) return false;
+        fill(f);
+        written = f.isWriteSucc();
+    }
+    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
 std::string G_File::getWritablePath() {
     if (s_writablePath.empty()) s_writablePath = eng::Files::shared()->getWritablePath();
     return s_writablePath;

@@ -22,8 +22,8 @@
 #include "frontend/pages/UI_Menu.h"
 #include "frontend/pages/UI_SelectLv.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
-#include "plant/GameData.h"
-#include "plant/GameMusic.h"
+#include "plant/data/GameData.h"
+#include "plant/data/GameMusic.h"
 
 namespace Y_Arcade {
 

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 
 #include "framework/G_File.h"
 
@@ -20,20 +19,7 @@ int G_GameData::addClamped(int a, int b) {
 bool G_GameData::isBadContent(const G_File* f) { return !f->isReadOver() || f->isOverLoad(); }
 
 bool G_GameData::save() {
-    std::string path = getFilePath();
-    std::string tmp = path + ".tmp";
-    bool written;
-    {
-        G_File f(tmp, G_File::FILE_OPEN_WRITE);
-        if (!f.isOpenSucc()) return true;
-        save(&f);
-        written = f.isWriteSucc();
-    }
-    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return true;
-    }
-    return false;
+    return !G_File::writeReplacing(getFilePath(), [this](G_File& f) { save(&f); });
 }
 
 bool G_GameData::load() {

@@ -22,8 +22,9 @@
 #include "frontend/pages/UI_SelectLv.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
-#include "plant/GameData.h"
-#include "plant/GameMusic.h"
+#include "plant/data/GameData.h"
+#include "plant/data/FileData.h"
+#include "plant/data/GameMusic.h"
 #include "testing/ImageFiles.h"
 #include "testing/TempDir.h"
 
@@ -283,8 +284,6 @@ TEST_F(FrontServicesTest, PlantServicesPreloadAndLoad) {
 
     GameData* data = GameData::getInstance();
     EXPECT_EQ(data, GameData::getInstance());
-    EXPECT_FALSE(data->isLoaded());
-    data->loadData();
-    EXPECT_TRUE(data->isLoaded());
-    EXPECT_TRUE(logged("GameData::loadData"));
+    data->loadData();   // no plant.sav in the fresh writable folder: the defaults stay
+    EXPECT_EQ(FileData::getInstance()->getSunShine(), 1000);
 }
