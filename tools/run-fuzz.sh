@@ -26,6 +26,15 @@ run_one() {
     fuzz_table_fruitlv) cp "$dir/res/data/friut_level0.bin" "$corpus/" 2>/dev/null || true ;;
     fuzz_table_differenceslv) cp "$dir/res/data/differences_level0.bin" "$corpus/" 2>/dev/null || true ;;
     fuzz_table_*) cp "$dir/res/data/${name#fuzz_table_}"*.bin "$corpus/" 2>/dev/null || true ;;
+    # The plant save starts from a version-2 and a version-1 file of the right sizes.
+    fuzz_plant_save)
+      { printf '\0\0\0\2\1\1'; head -c 421 /dev/zero; } >"$corpus/v2.sav"
+      { printf '\0\0\0\1\1\1'; head -c 417 /dev/zero; } >"$corpus/v1.sav" ;;
+    # The level reader starts from the shipped levels, the test fixtures and a deeply nested file.
+    fuzz_plant_level)
+      cp "$dir/res/res_plant/data/"level*.json tests/fixtures/plant/levels/*.json "$corpus/" 2>/dev/null || true
+      head -c 100000 /dev/zero | tr '\0' '[' >"$corpus/deep.json"
+      for _ in $(seq 5000); do printf '{"a":'; done >"$corpus/deep_objects.json" ;;
   esac
   if "$dir/fuzz/$name" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
        -artifact_prefix="$work/$name/artifacts/" "$corpus" >"$work/$name/log" 2>&1; then

@@ -31,6 +31,7 @@ public:
 
     static PlantObj* createPlant(int id, int grade);
 
+    using BasicObj::initData;
     virtual void initData(int id, int grade);
     virtual int getPlantId() { return m_plantId; }
     virtual void setPlantId(int id) { m_plantId = id; }
