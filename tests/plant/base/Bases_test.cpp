@@ -16,17 +16,21 @@
 
 namespace {
 
+// The creation pattern of the plant screens: construct, init, autorelease (null on failure).
+template <class T>
+T* make() {
+    T* p = new T();
+    if (p->init()) {
+        p->autorelease();
+        return p;
+    }
+    delete p;
+    return nullptr;
+}
+
 class ProbeScene : public SceneBase {
 public:
-    static ProbeScene* create() {
-        auto* s = new ProbeScene();
-        if (s->init()) {
-            s->autorelease();
-            return s;
-        }
-        delete s;
-        return nullptr;
-    }
+    static ProbeScene* create() { return make<ProbeScene>(); }
     bool init() override {
         if (!SceneBase::init()) return false;
         initData();
@@ -40,15 +44,7 @@ public:
 
 class ProbeLayer : public LayerBase {
 public:
-    static ProbeLayer* create() {
-        auto* l = new ProbeLayer();
-        if (l->init()) {
-            l->autorelease();
-            return l;
-        }
-        delete l;
-        return nullptr;
-    }
+    static ProbeLayer* create() { return make<ProbeLayer>(); }
     bool init() override {
         if (!LayerBase::init()) return false;
         registerTouch();
