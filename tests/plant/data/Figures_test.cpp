@@ -6,23 +6,15 @@
 #include "eng/db/Factory.h"
 #include "eng/host.h"
 #include "framework/G_Tools.h"
-#include "plant/PlantTestSupport.h"
+#include "plant/lawn/LawnFixture.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
 #include "plant/data/ReadData.h"
 
 namespace {
 
-class FiguresTest : public planttest::PlantFixture {
+class FiguresTest : public planttest::LawnFixture {
 protected:
-    void SetUp() override {
-        PlantFixture::SetUp();
-        GameData::getInstance()->loadData();
-    }
-    void TearDown() override {
-        eng::host::resetAll();
-        PlantFixture::TearDown();
-    }
     static std::string stem(const std::string& name) { return name.substr(name.find('/') + 1); }
 };
 
