@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "eng/Files.h"
+#include "eng/Log.h"
 
 namespace Y_Arcade {
 
@@ -186,18 +187,19 @@ bool G_File::isWriteSucc() {
 
 bool G_File::writeReplacing(const std::string& path, const std::function<void(G_File&)>& fill) {
     const std::string tmp = path + ".tmp";
-    bool written;
+    bool opened = false, written = false;
     {
         G_File f(tmp, FILE_OPEN_WRITE);
-        if (!f.isOpenSucc()) return false;
-        fill(f);
-        written = f.isWriteSucc();
+        opened = f.isOpenSucc();
+        if (opened) {
+            fill(f);
+            written = f.isWriteSucc();
+        }
     }
-    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    if (written && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    if (opened) std::remove(tmp.c_str());   // never a folder standing in the temporary file's place
+    eng::log("save failed: %s", path.c_str());
+    return false;
 }
 
 std::string G_File::getWritablePath() {

@@ -14,7 +14,8 @@
 // writeReplacing() is the one way a save file is written: the bytes go to "<path>.tmp" in the same
 // folder, every write is checked, the file is flushed to the disk and closed, and only then renamed
 // over the old file. A kill or a full disk in the middle of a save therefore leaves the previous
-// file whole; on any failure the temporary file is removed and the old file stays as it was.
+// file whole; on any failure the temporary file is removed, "save failed: <path>" is logged and
+// the old file stays as it was.
 //
 // Decisions of this file:
 // - writeString writes the characters up to the string's first NUL, then the NUL, so a string with

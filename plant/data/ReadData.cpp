@@ -1,59 +1,13 @@
 #include "plant/data/ReadData.h"
 
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 #include "eng/Files.h"
+#include "eng/Json.h"
 #include "framework/G_Tools.h"
 #include "plant/data/FileData.h"
-
-namespace {
-
-// Forwards the reader's events to the document and refuses nesting deeper than the limit.
-class DepthLimited {
-public:
-    DepthLimited(rapidjson::Document& doc, int limit) : m_doc(doc), m_limit(limit) {}
-    bool Null() { return m_doc.Null(); }
-    bool Bool(bool b) { return m_doc.Bool(b); }
-    bool Int(int i) { return m_doc.Int(i); }
-    bool Uint(unsigned u) { return m_doc.Uint(u); }
-    bool Int64(int64_t i) { return m_doc.Int64(i); }
-    bool Uint64(uint64_t u) { return m_doc.Uint64(u); }
-    bool Double(double d) { return m_doc.Double(d); }
-    bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) { return m_doc.RawNumber(s, n, copy); }
-    bool String(const char* s, rapidjson::SizeType n, bool copy) { return m_doc.String(s, n, copy); }
-    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return m_doc.Key(s, n, copy); }
-    bool StartObject() { return ++m_depth <= m_limit && m_doc.StartObject(); }
-    bool EndObject(rapidjson::SizeType n) { --m_depth; return m_doc.EndObject(n); }
-    bool StartArray() { return ++m_depth <= m_limit && m_doc.StartArray(); }
-    bool EndArray(rapidjson::SizeType n) { --m_depth; return m_doc.EndArray(n); }
-
-private:
-    rapidjson::Document& m_doc;
-    int m_limit;
-    int m_depth = 0;
-};
-
-// Parses `text` into `doc` without recursion, refusing nesting deeper than `maxDepth`. True when
-// the whole text is one valid JSON value within the limit.
-bool parseBounded(rapidjson::Document& doc, const std::string& text, int maxDepth) {
-    bool ok = false;
-    auto generate = [&](rapidjson::Document& target) {
-        DepthLimited handler(target, maxDepth);
-        rapidjson::MemoryStream stream(text.data(), text.size());
-        rapidjson::Reader reader;
-        ok = !reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler).IsError();
-        return ok;
-    };
-    doc.Populate(generate);
-    return ok;
-}
-
-}  // namespace
 
 ReadData* ReadData::getInstance() {
     // Lives as long as the process.
@@ -69,7 +23,7 @@ std::string ReadData::levelPath(int passLevel) {
 bool ReadData::readandCreat(const std::string& path) {
     const std::string text = eng::Files::shared()->readText(path);
     if (text.empty() || text[0] == '\0') return false;
-    if (!parseBounded(*this, text, kMaxDepth)) return false;
+    if (!eng::Json::parse(text, *this, nullptr, eng::Json::kStrict)) return false;
     return IsArray();
 }
 

@@ -7,7 +7,8 @@
 // less per wave down to 0 from wave 10 on). Types are drawn with the C library's rand().
 //
 // A level file is outside input. Decisions of this file:
-// - It is parsed without recursion and refused when nested deeper than kMaxDepth.
+// - It is parsed by the engine's one JSON parse (eng::Json, plain JSON): without recursion, and
+//   refused when nested deeper than eng::Json::kMaxDepth.
 // - An element that is not an object is a wave of no zombies; a negative count counts as 0.
 // - Counts are summed in 64 bits; a wave gives at most kMaxWaveRecords records (light ones first)
 //   and a file at most kMaxRecords; waves beyond the file's cap add nothing.
@@ -23,7 +24,6 @@
 
 class ReadData : public rapidjson::Document {
 public:
-    static constexpr int kMaxDepth = 32;
     static constexpr int kMaxWaveRecords = 1000;
     static constexpr int kMaxRecords = 30000;
     static constexpr int kLastLevelFile = 30;

@@ -29,7 +29,9 @@ TEST_F(FiguresTest, EveryFigureBuildsWithTheAnimationsItIsPlayedWith) {
         ASSERT_NE(d, nullptr);
         for (const Anim& a : anims) {
             EXPECT_TRUE(d->animation()->has(a.name)) << a.name;
-            if (a.seconds > 0) EXPECT_NEAR(d->animation()->duration(a.name), a.seconds, 1e-9) << a.name;
+            if (a.seconds > 0) {
+                EXPECT_NEAR(d->animation()->duration(a.name), a.seconds, 1e-9) << a.name;
+            }
         }
     };
     EXPECT_FALSE(logged("db::Factory"));

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "eng/Json.h"
 #include "plant/PlantTestSupport.h"
 #include "plant/data/FileData.h"
 #include "plant/data/ReadData.h"
@@ -66,7 +67,8 @@ TEST_F(ReadDataTest, LevelFixtures) {
         // The documented example: wave 1 two light then one heavy from 9 s, wave 2 none, wave 3 one light at 7 s.
         {"example.json", true, {{1, false, 9.0f}, {1, false, 9.1f}, {1, true, 9.2f}, {3, false, 7.0f}}},
         {"object_root.json", false, {}},
-        {"bom.json", false, {}},
+        // The engine's one JSON parse steps over a UTF-8 byte-order mark.
+        {"bom.json", true, {{1, false, 9.0f}}},
         {"parse_error.json", false, {}},
         {"two_roots.json", false, {}},
         {"empty.json", false, {}},
@@ -168,7 +170,7 @@ TEST_F(ReadDataTest, DeepNestingIsRefusedWithoutRecursion) {
     EXPECT_EQ(rd->getZombiesDataMap().size(), 0u);
 
     // The limit itself: kMaxDepth levels are read, one more is refused.
-    const int d = ReadData::kMaxDepth;
+    const int d = eng::Json::kMaxDepth;
     putLevel("[{\"type1\":1,\"x\":" + std::string(d - 2, '[') + std::string(d - 2, ']') + "}]");
     EXPECT_TRUE(rd->readandCreat("data/level1.json"));
     putLevel("[{\"type1\":1,\"x\":" + std::string(d - 1, '[') + std::string(d - 1, ']') + "}]");
