@@ -227,6 +227,7 @@ TEST_F(FileDataTest, AFailedStoreLeavesTheOldFileByteIdentical) {
     EXPECT_EQ(fd->getMoney(), 900);   // kept in memory
     EXPECT_EQ(saveBytes(), old);
     EXPECT_FALSE(datatest::fileExists(tmp));
+    EXPECT_TRUE(logged("save failed: " + savePath()));
 
     // The temporary file cannot be created at all.
     ASSERT_TRUE(eng::Files::shared()->createDirectory(tmp));
