@@ -12,6 +12,7 @@
 #include "plant/PlantTestSupport.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
+#include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -24,9 +25,8 @@ class PlantBootTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(g_plantEntry, nullptr);
-        dir = datatest::makeTempDir();
+        dir = tmp.path();
     }
-    void TearDown() override { datatest::removeTree(dir); }
 
     // One host run to the head menu on `dir`; its printed output.
     std::string boot() {
@@ -35,6 +35,7 @@ protected:
         EXPECT_EQ(tazzle::HostApp::main(3, argv, TAZZLE_RES_DIR, out, err), 0) << err.str();
         return out.str();
     }
+    eng::testing::TempDir tmp;
     std::string dir;
 };
 

@@ -11,6 +11,7 @@
 #include "eng/Log.h"
 #include "framework/G_File.h"
 #include "framework/data/DataTestSupport.h"
+#include "testing/TempDir.h"
 
 namespace planttest {
 
@@ -57,12 +58,11 @@ struct SaveFields {
 class PlantFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = datatest::makeTempDir();
+        dir = tmp.path();
         eng::Files::shared()->setResourceRoot(TAZZLE_RES_DIR);
         eng::Files::shared()->setWritablePath(dir);
         Y_Arcade::G_File::initSearchPath(0);
     }
-    void TearDown() override { datatest::removeTree(dir); }
 
     std::string savePath() const { return dir + "plant.sav"; }
     void putSave(const std::vector<uint8_t>& bytes) const { datatest::writeFile(savePath(), bytes); }
@@ -74,6 +74,7 @@ protected:
         return false;
     }
 
+    eng::testing::TempDir tmp;
     std::string dir;
 };
 

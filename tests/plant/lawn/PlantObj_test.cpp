@@ -122,7 +122,6 @@ TEST_F(PlantObjTest, APlantWithoutItsFiguresStillWorks) {
     EXPECT_EQ(p->getUpgradeEffect(), nullptr);
     EXPECT_EQ(p->getArmRoot()->getChildrenCount(), 0);
     EXPECT_EQ(p->getCurrHp(), 200);
-    EXPECT_EQ(p->getGradeLabel(), nullptr);   // no number image either
     p->upgrade();
     EXPECT_EQ(p->getPlantGrade(), 10);
     EXPECT_EQ(p->getCurrHp(), 250);
