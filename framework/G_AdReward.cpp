@@ -38,7 +38,9 @@ void G_AdReward::grant(int type, int value) {
 }
 
 void G_AdReward::onAdResult(int result) {
+    const int waiting = SMS_Charge::sms_isDoing ? SMS_Charge::m_rwdAdType : 0;   // the request this answers
     SMS_Charge::sms_isDoing = 0;
+    SMS_Charge::m_rwdAdType = 0;
     G_GameRun* run = G_GameRun::getShared();
     bool earned = false;
     if (result >= ADS_REVIVE && result <= ADS_DIFF_HINT) {
@@ -52,7 +54,8 @@ void G_AdReward::onAdResult(int result) {
         }
     } else {
         if (run->m_buyState == 1) run->m_buyState = 0;
-        earned = result >= ADS_LUCKY;
+        // A direct answer pays only for the direct request that waits for it, and only once.
+        earned = result >= ADS_LUCKY && result == waiting;
     }
     if (earned) {
         G_GD* gd = G_GD::getShared();

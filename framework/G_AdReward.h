@@ -9,7 +9,9 @@
 // - An answer that is not earned, or an answer of 14 or more, ends a waiting game-run request
 //   (state 1 -> 0) but never drops an earned reward still waiting for its screen (state 2).
 // - Answers of 14 or more (the direct requests of the lucky wheel and the plant-defence game) are
-//   earned: VIP progress, the event task, the earned-reward flag and callback 1.
+//   earned only while a request with that ad id waits for its answer (SMS_Charge::m_rwdAdType),
+//   once: VIP progress, the event task, the earned-reward flag and callback 1. A stray or repeated
+//   one pays nothing.
 // - Item and mode values are range-checked by the save records (an index outside changes nothing).
 #pragma once
 

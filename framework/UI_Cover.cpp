@@ -6,6 +6,7 @@
 
 #include "eng/Actions.h"
 #include "eng/Files.h"
+#include "eng/Json.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
 #include "eng/ui/Button.h"
@@ -220,8 +221,7 @@ bool UI_Cover::checkRes() {
 
     const std::string text = eng::Files::shared()->readText(path);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsArray() || doc.Empty()) return false;
+    if (!eng::Json::parse(text, doc, nullptr, eng::Json::kStrict) || !doc.IsArray() || doc.Empty()) return false;
 
     delete m_resConfig;
     m_resConfig = new G_GDResConfig();

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <climits>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -26,6 +28,13 @@ bool isDirectory(const std::string& p) {
 std::string withSlash(std::string p) {
     if (!p.empty() && p.back() != '/') p.push_back('/');
     return p;
+}
+
+// The folder as an absolute path, resolved once at start (the folder exists); as given when it
+// cannot be resolved.
+std::string resolved(const std::string& dir) {
+    char buf[PATH_MAX];
+    return ::realpath(dir.c_str(), buf) ? std::string(buf) : dir;
 }
 
 }  // namespace
@@ -66,7 +75,8 @@ std::string HostApp::usage() {
            "  160 fb-connect 1        social connect result (also fb-disconnect, fb-share)\n"
            "  170 save-path /sdcard/x the save path report\n"
            "\n"
-           "Exit status: 0 done, 1 the run failed, 2 bad usage or input.\n";
+           "Exit status: 0 done, 1 the run failed (a run without --frames or --seconds also fails\n"
+           "when the boot never reaches the head menu), 2 bad usage or input.\n";
 }
 
 std::string HostApp::defaultWritable() {
@@ -173,6 +183,9 @@ int HostApp::main(int argc, const char* const* argv, const std::string& defaultR
         out << usage();
         return 0;
     }
+    // A file-size limit must not kill the app at its first save past it: the write then fails, and
+    // the save keeps the old file, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     HostApp app(o);
     BootWatch watch([&out](const std::string& line) { out << line << '\n' << std::flush; });
     const bool defaultLength = tickLimit(o) < 0;
@@ -181,7 +194,13 @@ int HostApp::main(int argc, const char* const* argv, const std::string& defaultR
         watch.beforeFrame(frame);
         return !(defaultLength && (watch.isDone(frame) || tick > long(BootWatch::kMaxFrames)));
     });
-    return app.run(out, err);
+    const int code = app.run(out, err);
+    // A run without a length of its own is asked to reach the head menu: failing that fails the run.
+    if (code == 0 && defaultLength && watch.firstFrame(BootWatch::kPhaseMenu) == 0) {
+        err << "tazzle: the boot never reached the head menu\n";
+        return 1;
+    }
+    return code;
 }
 
 int HostApp::run(std::ostream& out, std::ostream& err) {
@@ -213,8 +232,8 @@ int HostApp::run(std::ostream& out, std::ostream& err) {
     } guard;
 
     eng::host::Config cfg;
-    cfg.resourceRoot = o.res;
-    cfg.writablePath = withSlash(o.writable);
+    cfg.resourceRoot = resolved(o.res);
+    cfg.writablePath = withSlash(resolved(o.writable));
     eng::host::configure(cfg);
     if (!eng::host::boot()) {
         err << "tazzle: the app failed to start\n";

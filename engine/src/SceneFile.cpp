@@ -1,11 +1,11 @@
 #include "eng/SceneFile.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <cmath>
 
 #include "eng/Files.h"
+#include "eng/Json.h"
 #include "eng/Log.h"
 #include "eng/Node.h"
 #include "eng/Sprite.h"
@@ -29,8 +29,6 @@ namespace {
 using rapidjson::Value;
 
 std::string g_lastError;
-
-constexpr unsigned kParseFlags = rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag;
 
 // Reading context: the file being loaded and the first error met.
 struct Ctx {
@@ -525,11 +523,8 @@ bool readDocument(const std::string& file, rapidjson::Document& doc, Ctx& c) {
     if (path.empty()) return c.fail("file not found");
     const std::string text = Files::shared()->readText(path);
     if (text.empty()) return c.fail("file is empty or unreadable");
-    doc.Parse<kParseFlags>(text.c_str(), text.size());
-    if (doc.HasParseError()) {
-        return c.fail(std::string("invalid JSON at offset ") + std::to_string(doc.GetErrorOffset()) + ": " +
-                      rapidjson::GetParseError_En(doc.GetParseError()));
-    }
+    std::string error;
+    if (!Json::parse(text, doc, &error)) return c.fail("invalid JSON: " + error);
     if (!doc.IsObject()) return c.fail("not a JSON object");
     const Value* format = member(doc, "format");
     if (!format || !format->IsString() || std::string(format->GetString()) != "eng.scene/1")

@@ -1,6 +1,7 @@
 // Resource lookups: image headers, textures and their cache, sprites and frames, the search
 // paths, the writable folder and zip archives.
 #include <minizip/zip.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -194,6 +195,51 @@ TEST_F(Resources, WritablePathEndsWithSlashAndIsCreated) {
     EXPECT_TRUE(files->directoryExists(w));
     EXPECT_TRUE(files->createDirectory(at("a/b/c")));
     EXPECT_TRUE(files->createDirectory(at("a/b/c")));
+}
+
+TEST_F(Resources, RelativeFoldersGiveFullPathsThatReadBack) {
+    Files* files = Files::shared();
+    eng::testing::writeFile(at("rel/res/ui/scene.txt"), "scene");
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+    files->setResourceRoot("rel/res");
+    files->addSearchPath("ui/");
+    files->setWritablePath("./rel/w");
+    const std::string full = files->fullPath("scene.txt");
+    const std::string writable = files->getWritablePath();
+    ASSERT_EQ(::chdir(cwd), 0);   // the folders stay where they were when they were set
+    EXPECT_EQ(full, at("rel/res/ui/scene.txt"));
+    EXPECT_EQ(files->readText(full), "scene");   // a full path is not searched again
+    EXPECT_EQ(writable, at("rel/w/"));
+    eng::testing::writeFile(writable + "gd.sav", "saved");
+    EXPECT_EQ(files->readText(writable + "gd.sav"), "saved");
+}
+
+// Entry names are read at their stored length; a name no path can hold refuses the archive.
+TEST_F(Resources, ZipNamesAreReadWholeAndOverlongNamesRefused) {
+    struct Case {
+        size_t length;
+        bool opens;
+    };
+    for (const Case c : {Case{300, true}, Case{4095, true}, Case{4096, false}, Case{9000, false}}) {
+        SCOPED_TRACE(c.length);
+        const std::string zipPath = at("long" + std::to_string(c.length) + ".zip");
+        const std::string name(c.length, 'n');
+        zipFile zf = zipOpen(zipPath.c_str(), APPEND_STATUS_CREATE);
+        ASSERT_NE(zf, nullptr);
+        zip_fileinfo info{};
+        ASSERT_EQ(zipOpenNewFileInZip(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 1), ZIP_OK);
+        zipWriteInFileInZip(zf, "x", 1);
+        zipCloseFileInZip(zf);
+        zipClose(zf, nullptr);
+        std::unique_ptr<ZipReader> zip = ZipReader::open(zipPath);
+        ASSERT_EQ(zip != nullptr, c.opens);
+        if (zip) {
+            ASSERT_EQ(zip->count(), 1u);
+            EXPECT_EQ(zip->name(0), name);
+        }
+    }
 }
 
 TEST_F(Resources, ZipEntriesComeInArchiveOrder) {

@@ -116,6 +116,21 @@ TEST_F(MediaNodes, ParticleFilesNeedADuration) {
     EXPECT_EQ(Particles::create("fx/none.plist"), nullptr);
 }
 
+// A large descriptor is read without deep recursion, however long its runs of white space.
+TEST_F(MediaNodes, LongParticleFilesAreReadWithoutRecursion) {
+    const std::string gap(4 << 20, ' ');
+    const std::string filler(1 << 20, 'k');
+    double d = 0;
+    EXPECT_TRUE(Particles::parseDuration("<plist><key>" + gap + "duration" + gap + "</key>" + gap + "<real>" + gap + "0.25" +
+                                             gap + "</real></plist>",
+                                         d));
+    EXPECT_EQ(d, 0.25);
+    EXPECT_TRUE(Particles::parseDuration(filler + "<key>x</key><key>duration</key>\n<integer>3</integer>", d));
+    EXPECT_EQ(d, 3);
+    EXPECT_FALSE(Particles::parseDuration("<key>duration</key><real>1</integer>" + filler, d));
+    EXPECT_FALSE(Particles::parseDuration("<key>duration</key><real>" + std::string(1 << 20, '1') + gap, d));
+}
+
 TEST_F(MediaNodes, ParticlesAutoRemoveAtTheEndOfTheirDuration) {
     ASSERT_TRUE(writePlist(dir.file("ani/snake_die.plist"), 0.5));
     Particles* p = Particles::create("ani/snake_die.plist");

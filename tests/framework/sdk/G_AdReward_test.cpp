@@ -165,22 +165,28 @@ TEST_F(AdTest, AnswersThatDoNotMatchTheWaitingRequestPayNothing) {
         const char* name;
         int requestType;   // 0: no game-run request
         int presetState;   // state before the answer when no request is made
+        int direct;        // ad id of a direct request waiting for the answer, 0: none
         int answer;
         int stateAfter;
         bool earned;
     } cases[] = {
-        {"not earned", ADS_GOLD, 0, 0, 0, false},
-        {"interstitial end", ADS_INTERSTITIAL, 0, 1, 0, false},
-        {"stray answer, nothing waits", 0, 0, ADS_GOLD, 0, false},
-        {"repeated answer after the grant", 0, 2, ADS_GOLD, 2, false},
-        {"answer with another id", ADS_GOLD, 0, ADS_DIAMOND, 0, false},
-        {"negative answer", ADS_DIAMOND, 0, -5, 0, false},
-        {"direct answer while an earned reward waits", 0, 2, ADS_LUCKY, 2, true},
-        {"direct answer, nothing waits", 0, 0, ADS_PLANT, 0, true},
+        {"not earned", ADS_GOLD, 0, 0, 0, 0, false},
+        {"interstitial end", ADS_INTERSTITIAL, 0, 0, 1, 0, false},
+        {"stray answer, nothing waits", 0, 0, 0, ADS_GOLD, 0, false},
+        {"repeated answer after the grant", 0, 2, 0, ADS_GOLD, 2, false},
+        {"answer with another id", ADS_GOLD, 0, 0, ADS_DIAMOND, 0, false},
+        {"negative answer", ADS_DIAMOND, 0, 0, -5, 0, false},
+        {"wheel answer to the wheel's request, no game-run request", 0, 0, ADS_LUCKY, ADS_LUCKY, 0, true},
+        {"wheel answer while an earned reward waits", 0, 2, ADS_LUCKY, ADS_LUCKY, 2, true},
+        {"direct answer, nothing waits", 0, 0, 0, ADS_PLANT, 0, false},
+        {"direct answer to another direct request", 0, 0, ADS_LUCKY, ADS_PLANT, 0, false},
+        {"direct answer to a game-run request", ADS_GOLD, 0, 0, ADS_LUCKY, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         run->m_buyState = 0;
+        std::vector<int> called;
+        if (c.direct) SMS_Charge::sms_playAds_reward(ADS_KIND_REWARD, c.direct, [&](int e) { called.push_back(e); });
         if (c.requestType) {
             ASSERT_TRUE(run->setBuyStart(c.requestType == ADS_INTERSTITIAL ? ADS_KIND_INTERSTITIAL : ADS_KIND_REWARD,
                                          c.requestType, 0));
@@ -200,12 +206,28 @@ TEST_F(AdTest, AnswersThatDoNotMatchTheWaitingRequestPayNothing) {
         EXPECT_EQ(after.task - before.task, c.earned ? 1 : 0);
         EXPECT_EQ(run->m_rwdGot, c.earned);
         EXPECT_EQ(SMS_Charge::sms_isDoing, 0);
+        if (c.direct) EXPECT_EQ(called, (std::vector<int>{c.earned ? 1 : 0}));
     }
     // Interstitials send no analytics event.
     for (const auto& call : eng::jni::calls())
         if (call.name == "firebaseEvents") {
             EXPECT_NE(call.args[1], ADS_INTERSTITIAL);
         }
+}
+
+TEST_F(AdTest, StrayDirectAnswersPayNothingAndARequestPaysOnce) {
+    const Purse before = Purse::read();
+    for (int i = 0; i < 1000; ++i) sms_playAdsResult(ADS_LUCKY);
+    eng::host::step(1);
+    EXPECT_EQ(Purse::read().vip, before.vip);
+    EXPECT_EQ(Purse::read().task, before.task);
+    EXPECT_FALSE(run->m_rwdGot);
+
+    SMS_Charge::sms_playAds_reward(ADS_KIND_REWARD, ADS_LUCKY, [](int) {});
+    for (int i = 0; i < 5; ++i) sms_playAdsResult(ADS_LUCKY);
+    eng::host::step(1);
+    EXPECT_EQ(Purse::read().vip, before.vip + 1);
+    EXPECT_EQ(Purse::read().task, before.task + 1);
 }
 
 TEST_F(AdTest, DirectRequestsCallBackOnceAfterTheGrantsAndTheFlag) {
