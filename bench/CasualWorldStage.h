@@ -2,17 +2,14 @@
 // writable folder, and a running scene with a driver node that steps a world once per frame the
 // way its page does.
 #pragma once
-#include <stdlib.h>
-
-#include <cstdlib>
 #include <functional>
-#include <string>
 
 #include "eng/Director.h"
 #include "eng/Node.h"
 #include "eng/Scene.h"
 #include "eng/host.h"
 #include "framework/data/G_GC.h"
+#include "testing/TempDir.h"
 
 namespace bench {
 
@@ -28,12 +25,11 @@ public:
 class WorldStage {
 public:
     WorldStage() {
-        char tmpl[] = "/tmp/tazzle_worldbench_XXXXXX";
-        if (::mkdtemp(tmpl)) m_dir = std::string(tmpl) + "/";
         eng::host::Config cfg;
         cfg.resourceRoot = TAZZLE_RES_DIR;
-        cfg.writablePath = m_dir;
+        cfg.writablePath = m_dir.path();
         eng::host::configure(cfg);
+        Y_Arcade::G_GC::getShared()->unload();   // tables another benchmark of this run loaded
         Y_Arcade::G_GC::getShared()->load();
         scene = eng::Scene::create();
         driver = WorldDriver::create();
@@ -45,15 +41,14 @@ public:
     ~WorldStage() {
         eng::host::resetAll();
         Y_Arcade::G_GC::getShared()->unload();
-        if (!m_dir.empty()) std::system(("rm -rf '" + m_dir + "'").c_str());
     }
-    bool ok() const { return !m_dir.empty(); }
+    bool ok() const { return !m_dir.path().empty(); }
 
     eng::Scene* scene = nullptr;
     WorldDriver* driver = nullptr;
 
 private:
-    std::string m_dir;
+    eng::testing::TempDir m_dir;   // the run's writable folder
 };
 
 }  // namespace bench
