@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "eng/Audio.h"
 #include "eng/Clock.h"
 #include "eng/Director.h"
 #include "eng/Files.h"
@@ -72,6 +73,24 @@ protected:
     void addText(const std::string& name, const std::string& text) { eng::testing::writeFile(res.file(name), text); }
 
     static void step(int frames = 1) { eng::host::step(frames); }
+    // Names of the effects played so far, in play order ("ef_knife_start" for
+    // "music/ef_knife_start.mp3").
+    static std::vector<std::string> effectNames() {
+        std::vector<std::string> names;
+        for (const auto& e : eng::Audio::shared()->record().effects) {
+            std::string n = e.path;
+            if (n.rfind("music/", 0) == 0) n = n.substr(6);
+            if (n.size() > 4) n = n.substr(0, n.size() - 4);
+            names.push_back(n);
+        }
+        return names;
+    }
+    static bool played(const std::string& name) {
+        for (const std::string& n : effectNames()) {
+            if (n == name) return true;
+        }
+        return false;
+    }
     static Y_Arcade::G_GameRun* run() { return Y_Arcade::G_GameRun::getShared(); }
     static Y_Arcade::G_GD* gd() { return Y_Arcade::G_GD::getShared(); }
 

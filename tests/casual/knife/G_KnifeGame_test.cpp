@@ -357,6 +357,20 @@ TEST_F(KnifeWorld, StagesClearedThenAFailure) {
     EXPECT_EQ(listener.stages.size(), 2u);
 }
 
+TEST_F(KnifeWorld, Sounds) {
+    EXPECT_TRUE(played("ef_knife_start"));
+    EXPECT_FALSE(played("ef_knife_start_boss"));
+    stillEmptyTarget();
+    throwAndWait(1);
+    EXPECT_TRUE(played("ef_knife_throw_1") || played("ef_knife_throw_2") || played("ef_knife_throw_3"));
+    EXPECT_TRUE(played("ef_knife_target0_1") || played("ef_knife_target0_2") || played("ef_knife_target0_3"));
+    throwAndWait(1);   // into the knife it just left at world angle 0
+    EXPECT_EQ(world->m_gameState, G_KnifeGame::GAME_FAILED);
+    EXPECT_TRUE(played("ef_knife_errorhit"));
+    toStage(4);
+    EXPECT_TRUE(played("ef_knife_start_boss"));
+}
+
 TEST_F(KnifeWorld, HitsOutsideTheKnifeModeRaiseNoAchievement) {
     run()->m_modeIdx = 5;
     stillEmptyTarget();

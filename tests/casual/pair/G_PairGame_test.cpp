@@ -220,6 +220,14 @@ TEST_F(PairPlay, CombosScoresAndAwards) {
     EXPECT_EQ(awards + board->m_awardGold / 5, 5);
     EXPECT_EQ(gd()->getBase()->getMoney(0), gold + board->m_awardGold);
 
+    // Combo sounds by the pair's place in the combo: 3rd to 6th pair the four combo sounds.
+    std::vector<std::string> combos;
+    for (const std::string& n : effectNames()) {
+        if (n.rfind("ef_pair_combo", 0) == 0) combos.push_back(n);
+    }
+    EXPECT_EQ(combos, (std::vector<std::string>{"ef_pair_combo1", "ef_pair_combo2", "ef_pair_combo3", "ef_pair_combo4"}));
+    for (const char* n : {"ef_pair_select", "ef_pair_pairing", "ef_pair_sp_appear"}) EXPECT_TRUE(played(n)) << n;
+
     // The combo ends once its window runs out.
     step(80);
     EXPECT_EQ(board->m_combo, 0);
