@@ -185,6 +185,7 @@ void G_CarGame::initPlayers() {
     m_hero = nullptr;
     if (G_PlayerCar* hero = G_PlayerCar::create()) {
         hero->setExtraLayer(m_layerUnder, m_layerOver);
+        hero->setMarkPool(&m_marks);
         hero->setId(0);
         G_GDCar* record = G_GD::getShared()->getCar();
         hero->setSkin(record ? record->m_skin : 0);
@@ -204,6 +205,7 @@ G_PlayerCar* G_CarGame::addPlayer_enemy() {
     G_PlayerCar* car = G_PlayerCar::create();
     if (!car) return nullptr;
     car->setExtraLayer(m_layerUnder, m_layerOver);
+    car->setMarkPool(&m_marks);
     car->setId(1);
     car->setSkin(skin);
     car->setSpeedMax(10);

@@ -22,11 +22,13 @@
 // - A background picture of width or height 0 (missing) gets a zero texture rectangle and is not
 //   moved with the camera; a background that cannot be loaded at all is not added.
 // - Visuals that fail to load (explosions, coin figures, car effects) are not added; the rules go on.
-// - The list of rivals to remove reuses a member vector, so a steady update allocates nothing of its
-//   own; new rivals, coins and wheel marks are new nodes.
+// - The list of cars and coins to remove reuses a member vector, and the wheel marks of every car
+//   come from the world's pool (sprites and fades reused), so a steady update allocates nothing of
+//   its own; new rivals (a pair every 7 s) and coins (one a second) are new nodes.
 #pragma once
 #include <vector>
 
+#include "arena/car/G_CarMarkPool.h"
 #include "eng/Node.h"
 #include "framework/G_Timer.h"
 
@@ -89,6 +91,7 @@ public:
     int getBgIndex() const { return m_bgIndex; }
     float getEnemyTime() const { return m_enemyTime; }
     float getItemTime() const { return m_itemTime; }
+    const G_CarMarkPool& getMarkPool() const { return m_marks; }
 
 protected:
     ~G_CarGame() override = default;
@@ -111,6 +114,7 @@ private:
 
     G_CarListener* m_listener = nullptr;
     std::vector<eng::Node*> m_gone;
+    G_CarMarkPool m_marks;
 };
 
 }  // namespace Y_Arcade

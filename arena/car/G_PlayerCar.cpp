@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/car/G_CarMarkPool.h"
 #include "eng/Delay.h"
 #include "eng/FadeOut.h"
 #include "eng/Particles.h"
@@ -209,10 +210,15 @@ void G_PlayerCar::addMask(int side) {
             offset = eng::Vec2(std::cos(a + m_angle - kHalfPi), std::sin(a + m_angle - kHalfPi)) * l;
         }
     }
+    float rotation = m_angle * -kRadToDeg + 90;
+    if (m_markPool) {
+        m_markPool->lay(m_layerUnder, m_markSrc->getTexture(), getPosition() + offset, rotation);
+        return;
+    }
     eng::Sprite* mark = eng::Sprite::createWithTexture(m_markSrc->getTexture());
     if (!mark) return;
     mark->setScale(0.25f, 0.25f);
-    mark->setRotation(m_angle * -kRadToDeg + 90);
+    mark->setRotation(rotation);
     mark->setPosition(getPosition() + offset);
     m_layerUnder->addChild(mark);
     mark->runAction(eng::Sequence::create({eng::Delay::create(0.5), eng::FadeOut::create(0.2), eng::RemoveSelf::create()}));

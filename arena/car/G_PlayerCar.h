@@ -27,6 +27,8 @@ class Sprite;
 
 namespace Y_Arcade {
 
+class G_CarMarkPool;
+
 class G_PlayerCar : public G_ObjCar {
 public:
     static constexpr int kTailCnt = 2;
@@ -47,6 +49,8 @@ public:
     void updateSprint(float dt);
     void addMask(int side);
 
+    // Where the wheel marks come from (the world's pool); without one each mark is a new sprite.
+    void setMarkPool(G_CarMarkPool* pool) { m_markPool = pool; }
     void setId(int id) { m_id = id; }
     int getId() const { return m_id; }
     bool isHero() const { return m_id == 0; }
@@ -95,6 +99,7 @@ private:
     float m_speedUpTime = 0;
     float m_sprintWait = 0;
     int m_speedSound = -1;   // -1: no sprint sound kept
+    G_CarMarkPool* m_markPool = nullptr;
 };
 
 }  // namespace Y_Arcade

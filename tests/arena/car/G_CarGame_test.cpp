@@ -358,6 +358,39 @@ TEST_F(CarGameTest, MissingBackgroundPictureIsNotTiled) {
     world->update(0.02f);
 }
 
+TEST_F(CarGameTest, WheelMarksComeBackToTheWorldsPool) {
+    ASSERT_TRUE(writeCarFigure());
+    ASSERT_TRUE(writeCarDressing());
+    newRound();
+    auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            world->update(0.02f);
+            step();
+        }
+    };
+    play(2);
+    world->update(0.02f);   // the third update lays two marks
+    eng::Node* mark = world->getUnderLayer()->getChildren().back();
+    EXPECT_FLOAT_EQ(mark->getScaleX(), 0.25f);
+    EXPECT_FLOAT_EQ(mark->getRotation(), 90);
+    mark->retain();
+    step(25);
+    EXPECT_EQ(mark->getOpacity(), 255);
+    EXPECT_EQ(mark->getParent(), world->getUnderLayer());
+    step(10);   // 0.7 s after it was laid it has left the layer
+    EXPECT_EQ(mark->getParent(), nullptr);
+    mark->release();
+    // The hero alone (the first rivals come after 7 s): two marks every third update, each 0.7 s.
+    play(150);
+    size_t grown = world->getMarkPool().size();
+    EXPECT_EQ(grown, 24u);
+    play(150);
+    EXPECT_EQ(world->getMarkPool().size(), grown);
+    newRound();   // the layer is emptied with marks mid-fade: they are free again
+    play(300);
+    EXPECT_EQ(world->getMarkPool().size(), grown);
+}
+
 TEST_F(CarGameTest, ResetStartsAFreshRound) {
     ASSERT_TRUE(writeCarFigure());
     ASSERT_TRUE(writeCarDressing());
