@@ -97,7 +97,8 @@ void report(benchmark::State& state, const CarLoad& load, size_t allocations, in
     state.counters["coins"] = static_cast<double>(load.world->getItemLayer()->getChildrenCount());
 }
 
-void BM_CarWorldUpdate(benchmark::State& state) {
+// Timed: the world's update, and with frameTimed the engine frame after it.
+void runLoad(benchmark::State& state, bool frameTimed) {
     CarLoad load;
     if (!load.build(static_cast<int>(state.range(0)))) {
         state.SkipWithError("cannot write the stand-in resources");
@@ -109,37 +110,20 @@ void BM_CarWorldUpdate(benchmark::State& state) {
         load.steer();
         size_t before = bench::allocationCount();
         load.world->update(0.02f);
+        if (frameTimed) eng::host::step(1);
         allocations += bench::allocationCount() - before;
         ++steps;
         state.PauseTiming();
-        load.between();
+        load.between(!frameTimed);
         state.ResumeTiming();
     }
     report(state, load, allocations, steps);
 }
+
+void BM_CarWorldUpdate(benchmark::State& state) { runLoad(state, false); }
 BENCHMARK(BM_CarWorldUpdate)->ArgNames({"cars"})->Arg(12)->Arg(34)->Arg(60)->Unit(benchmark::kMicrosecond);
 
-void BM_CarWorldUpdateAndFrame(benchmark::State& state) {
-    CarLoad load;
-    if (!load.build(static_cast<int>(state.range(0)))) {
-        state.SkipWithError("cannot write the stand-in resources");
-        return;
-    }
-    size_t allocations = 0;
-    int64_t steps = 0;
-    for (auto _ : state) {
-        load.steer();
-        size_t before = bench::allocationCount();
-        load.world->update(0.02f);
-        eng::host::step(1);
-        allocations += bench::allocationCount() - before;
-        ++steps;
-        state.PauseTiming();
-        load.between(false);
-        state.ResumeTiming();
-    }
-    report(state, load, allocations, steps);
-}
+void BM_CarWorldUpdateAndFrame(benchmark::State& state) { runLoad(state, true); }
 BENCHMARK(BM_CarWorldUpdateAndFrame)->ArgNames({"cars"})->Arg(34)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

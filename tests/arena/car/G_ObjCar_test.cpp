@@ -145,7 +145,6 @@ TEST_F(ObjCarTest, SpeedEasesTowardRateTimesMaximum) {
     EXPECT_NEAR(car->getPositionX(), 0, 1e-3);
     EXPECT_NEAR(car->getPositionY(), 14.6f, 1e-3);
     EXPECT_NEAR(car->getRotation(), 0, 1e-4);
-    car->release();
 }
 
 TEST_F(ObjCarTest, TurnsAtMostItsStepTheShortWayRound) {
@@ -189,7 +188,6 @@ TEST_F(ObjCarTest, HitPointsStayWithinBounds) {
     EXPECT_EQ(car->getHpMax(), 0);
     EXPECT_EQ(car->getHp(), 0);
     EXPECT_FLOAT_EQ(car->getHpRate(), 1.0f);   // no maximum: shown full
-    car->release();
 }
 
 TEST_F(ObjCarTest, SkinPlaysItsStandAndSpeedActions) {
