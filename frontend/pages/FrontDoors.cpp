@@ -1,8 +1,11 @@
 #include "frontend/pages/FrontDoors.h"
 
 #include "framework/G_Doors.h"
+#include "frontend/pages/FrontScreens.h"
 #include "frontend/pages/UI_Menu.h"
+#include "frontend/pages/UI_Prepare.h"
 #include "frontend/pages/UI_SelectLv.h"
+#include "frontend/popups/Pop_Gift.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
 
@@ -20,6 +23,8 @@ void FrontDoors::install() {
     doors.preloadPages = &FrontDoors::preloadPages;
     doors.showRewardCode = &FrontDoors::showRewardCode;
     doors.checkHongbao = &FrontDoors::checkHongbao;
+    FrontScreens::set(FrontScreens::PAGE_PREPARE, [] { return UI_Prepare::getShared(); });
+    FrontScreens::set(FrontScreens::POP_GIFT, [] { return Pop_Gift::getShared(); });
 }
 
 void FrontDoors::showHeadMenu() {

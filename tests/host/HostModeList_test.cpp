@@ -1,9 +1,10 @@
 // The mode list played through the host as a player uses it: boot to the head menu, drag the list
 // to bring the sword card into view, tap the locked card (a rewarded ad is asked), answer the ad
-// with "ad 11", tap the now open card (its round is asked for; the sword page is not in this build
-// yet), press the back key (the exit dialog is asked). The printed screens, the SDK stand-in's
-// lines and the saved "gd_mode.sav" prove each step; the same taps without the drag land on
-// another card.
+// with "ad 11", tap the now open card (its pre-game page enters), tap its start button (the round
+// is asked for; the sword page is not in this build yet), go back to the head menu with the page's
+// back button, press the back key (the exit dialog is asked). The printed screens, the SDK
+// stand-in's lines and the saved "gd_mode.sav" prove each step; the same taps without the drag
+// land on another card.
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -30,13 +31,15 @@ void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 // 300 points left the sword card (the sixth) has its button at (942, 118).
 const char* const kDrag = "320 down 1 600 300\n321 move 1 450 300\n322 move 1 300 300\n323 up 1 300 300\n";
 const char* const kTapsAndAd = "330 tap 942 118\n340 ad 11\n350 tap 942 118\n";
+// On the pre-game page: its start button, then its back button.
+const char* const kStartAndBack = "380 tap 512 80\n390 tap 50 546\n";
 
 std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int& code) {
     eng::testing::fixDate(2026, 1, 15);
     std::ofstream(dir.file("run.txt")) << script;
     const std::string writable = dir.file("w");
     const std::string scriptFile = dir.file("run.txt");
-    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", "400"};
+    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", "460"};
     std::ostringstream out, err;
     code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err);
     return out.str();
@@ -67,7 +70,7 @@ TEST(HostModeListTest, ScrollUnlockByAdAndTapTheCard) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
     int code = -1;
-    const std::string out = runHost(dir, std::string(kDrag) + kTapsAndAd + "360 back\n", code);
+    const std::string out = runHost(dir, std::string(kDrag) + kTapsAndAd + kStartAndBack + "430 back\n", code);
     EXPECT_EQ(code, 0);
     // Boot to the head menu with its mode list.
     EXPECT_TRUE(has(out, "screen UI_Menu at frame 293")) << out;
@@ -76,8 +79,11 @@ TEST(HostModeListTest, ScrollUnlockByAdAndTapTheCard) {
     // The locked sword card asks the mode-unlock ad; the answer pays once.
     EXPECT_TRUE(has(out, "sdk: ad request kind 2 id 11 waits for 'ad N'"));
     EXPECT_TRUE(has(out, "sdk: ad 11 answers kind 2 id 11"));
-    // The open card asks for its round: the sword page is not in this build, so no round starts.
+    // The open card leads to its pre-game page, whose start asks for the round: the sword page is
+    // not in this build, so no round starts; the page's back button returns to the head menu.
+    EXPECT_TRUE(has(out, "screen UI_Prepare at frame 363"));
     EXPECT_TRUE(has(out, "round start: mode 4 has no in-game page in this build"));
+    EXPECT_TRUE(has(out, "screen UI_Menu at frame 403"));
     EXPECT_EQ(out.find("run state "), out.rfind("run state "));   // only "run state 0 at frame 1"
     EXPECT_TRUE(has(out, "run state 0 at frame 1"));
     // The head menu is still shown and touchable: the back key asks for the exit dialog.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "eng/Audio.h"
 #include "eng/Jni.h"
@@ -40,6 +41,17 @@ inline const eng::jni::Call* lastCall(const std::string& name) {
     for (auto it = calls.rbegin(); it != calls.rend(); ++it)
         if (it->name == name) return &*it;
     return nullptr;
+}
+
+// An editor armature descriptor with the given animations (all looping) and no bones.
+inline std::string armatureJson(const std::string& name, const std::vector<std::string>& anims) {
+    std::string list;
+    for (const std::string& a : anims) {
+        if (!list.empty()) list += ", ";
+        list += "{\"name\": \"" + a + "\", \"frames\": 30, \"loop\": true}";
+    }
+    return "{\"format\": \"eng.armature/1\", \"armatures\": [{\"name\": \"" + name +
+           "\", \"fps\": 60, \"bones\": [], \"animations\": [" + list + "]}]}";
 }
 
 inline int effectCount(const std::string& name) {
