@@ -40,23 +40,7 @@ protected:
         G_GD::getShared()->getBase()->reset();
         run->m_adOffer = true;
     }
-    UI_Achi* enter() {
-        UI_Achi* page = UI_Achi::getShared();
-        EXPECT_NE(page, nullptr);
-        if (page->isShowing()) page->setOut(false);
-        page->setIn(0, true);
-        eng::host::step(kClipSteps);
-        EXPECT_TRUE(page->isReady());
-        return page;
-    }
-    // Taps a row's button through the engine's touch entry.
-    static void tapRow(UI_Achi* page, int id, int button) {
-        eng::ui::Button* b = page->getRow(id)->getButton(button);
-        ASSERT_TRUE(b->isVisibleInTree()) << id << " " << button;
-        const eng::Vec2 p = b->getWorldPosition();
-        eng::host::tap(1, p.x, p.y);
-        eng::host::step();
-    }
+    static UI_Achi* enter() { return enterFully<UI_Achi>(0); }
     // Scrolls the list so that row id is in view.
     static void bringIntoView(UI_Achi* page, int id) {
         page->getList()->setInnerContainerPosition(eng::Vec2{0, 200 - page->getRow(id)->getPositionY()});
@@ -90,9 +74,7 @@ TEST_F(AchiTest, RowsOfTheTabInClaimableRunningClaimedOrder) {
     for (const Case& c : {Case{0, -1}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 0}}) {
         SCOPED_TRACE(c.tab);
         if (c.tab > 0) {
-            const eng::Vec2 p = page->getTab(c.tab)->getWorldPosition();
-            eng::host::tap(1, p.x, p.y);
-            eng::host::step();
+            tapWidget(page->getTab(c.tab));
         }
         EXPECT_EQ(page->getShowIndex(), c.tab);
         for (int k = 0; k < UI_Achi::kTabCnt; ++k) EXPECT_EQ(page->getTab(k)->isEnabled(), k != c.tab);
@@ -127,7 +109,7 @@ TEST_F(AchiTest, AClaimPaysOnceAndFliesTenCoinsUnderTheTouchStop) {
     UI_Achi* page = enter();
     bringIntoView(page, 3);
     const int before = gold();
-    tapRow(page, 3, 1);
+    tapWidget(page->getRow(3)->getButton(1));
     EXPECT_EQ(gold(), before + 75);
     EXPECT_TRUE(achi()->isClaimed(3));
     EXPECT_EQ(page->getCoinLayer()->getChildrenCount(), 10);

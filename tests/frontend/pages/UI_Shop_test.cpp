@@ -28,26 +28,13 @@ protected:
         base()->reset();
         run->m_adOffer = true;
     }
-    UI_Shop* enter() {
-        UI_Shop* page = UI_Shop::getShared();
-        EXPECT_NE(page, nullptr);
-        if (page->isShowing()) page->setOut(false);
-        page->setIn(0, true);
-        eng::host::step(kClipSteps);
-        EXPECT_TRUE(page->isReady());
-        return page;
-    }
+    static UI_Shop* enter() { return enterFully<UI_Shop>(0); }
     static void closePopups() {
         for (G_UINode* pop : {static_cast<G_UINode*>(Pop_GotShow::peekShared()), static_cast<G_UINode*>(Pop_Gift::peekShared())})
             if (pop && pop->isShowing()) pop->setOut(false);
     }
     static void tapCell(UI_Shop* page, int cell) {
-        auto* b = dynamic_cast<eng::ui::Button*>(page->getCell(cell)->getChildByTag(ShopCells::kCellButtonTag));
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isVisibleInTree());
-        const eng::Vec2 p = b->getWorldPosition();
-        eng::host::tap(1, p.x, p.y);
-        eng::host::step();
+        tapWidget(dynamic_cast<eng::ui::Button*>(page->getCell(cell)->getChildByTag(ShopCells::kCellButtonTag)));
     }
     G_GameRun* run = G_GameRun::getShared();
 };

@@ -39,19 +39,12 @@ protected:
     // The page entered afresh on the fixed date day/3/2024 (noon).
     UI_SignIn* enterOn(int day) {
         eng::testing::fixDate(2024, 3, day);
-        UI_SignIn* page = UI_SignIn::getShared();
-        EXPECT_NE(page, nullptr);
-        if (page->isShowing()) page->setOut(false);
         if (Pop_GotShow* show = Pop_GotShow::peekShared(); show && show->isShowing()) show->setOut(false);
-        page->setIn(0, true);
-        eng::host::step(kClipSteps);
-        EXPECT_TRUE(page->isReady());
-        return page;
+        return enterFully<UI_SignIn>(0);
     }
     // Taps a day button through the engine's touch entry, then lets every coin land.
     void tapDay(UI_SignIn* page, int day) {
-        const eng::Vec2 p = page->getDay(day)->getWorldPosition();
-        eng::host::tap(1, p.x, p.y);
+        tapWidget(page->getDay(day));
         eng::host::step(60);
     }
     static int enabledDay(UI_SignIn* page) {
@@ -189,9 +182,7 @@ TEST_F(SignInTest, GoldFliesToTheHeadBarGoldIconUnderTheTouchStop) {
     UI_SignIn* page = enterOn(4);
     const eng::Vec2 icon = UI_Menu::getShared()->m_goldIconPos;
     EXPECT_EQ(icon, (eng::Vec2{850, 544}));
-    const eng::Vec2 p = page->getDay(0)->getWorldPosition();
-    eng::host::tap(1, p.x, p.y);
-    eng::host::step();
+    tapWidget(page->getDay(0));
     ASSERT_EQ(page->getCoinLayer()->getChildrenCount(), UI_SignIn::kCoinCnt);
     EXPECT_EQ(page->m_coinsFlying, 1);
     EXPECT_TRUE(page->getTouchStop()->isVisible());

@@ -36,22 +36,9 @@ protected:
     }
     Pop_ModeUnlock* show(int code, bool adOffer) {
         run->m_adOffer = adOffer;
-        Pop_ModeUnlock* pop = Pop_ModeUnlock::getShared();
-        EXPECT_NE(pop, nullptr);
-        if (pop->isShowing()) pop->setOut(false);
-        pop->setIn(code, true);
-        eng::host::step(kClipSteps);
-        EXPECT_TRUE(pop->isReady());
-        return pop;
+        return enterFully<Pop_ModeUnlock>(code);
     }
-    static void tap(Pop_ModeUnlock* pop, int i) {
-        eng::ui::Button* b = pop->getButton(i);
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isVisibleInTree());
-        const eng::Vec2 p = b->getWorldPosition();
-        eng::host::tap(1, p.x, p.y);
-        eng::host::step();
-    }
+    static void tap(Pop_ModeUnlock* pop, int i) { tapWidget(pop->getButton(i)); }
     G_GameRun* run = G_GameRun::getShared();
     int virusRoads = 0;
     int redraws = 0;
