@@ -58,6 +58,20 @@ bool isBossKind(int kind) { return kind >= G_ObjSnake::HEAD_BOSS_DRAGON && kind 
 
 G_PlayerSnake* asSnake(eng::Node* n) { return static_cast<G_PlayerSnake*>(static_cast<G_ObjSnake*>(n)); }
 
+// The partners of the push-apart pass screened at once: whether any of the kBlock circles from
+// (xs, ys, rs) may touch the circle (x, y, r) (squared distance within the reach, with a little room
+// for rounding so the exact test decides the close cases). A fixed count of plain float sums, so the
+// compiler can do it in vector registers.
+constexpr size_t kBlock = 16;
+bool anyNear(const float* xs, const float* ys, const float* rs, float x, float y, float r) {
+    int near = 0;
+    for (size_t k = 0; k < kBlock; ++k) {
+        float dx = x - xs[k], dy = y - ys[k], reach = r + rs[k];
+        near |= dx * dx + dy * dy < reach * reach * 1.0001f;
+    }
+    return near != 0;
+}
+
 // p kept within the bounds a virus drifts in: its area shrunk by its radius on every side.
 eng::Vec2 withinDrift(const G_ObjVirus* v, eng::Vec2 p) {
     const eng::Rect& a = v->getArea();
@@ -107,7 +121,9 @@ bool G_SnakeGame::init() {
     m_goneFoods.reserve(256);
     m_goneViruses.reserve(64);
     m_newViruses.reserve(64);
-    m_virusBodies.reserve(1024);
+    m_virusX.reserve(1024);
+    m_virusY.reserve(1024);
+    m_virusR.reserve(1024);
     for (const MapIconKind& k : kMapIcons) m_mapIcons.addKind(k.image, k.z);
     return true;
 }
@@ -440,28 +456,37 @@ void G_SnakeGame::updateVirus(float dt) {
 void G_SnakeGame::pushApartViruses() {
     const std::vector<eng::Node*>& kids = m_virusLayer->getChildren();
     const size_t n = kids.size();
-    m_virusBodies.clear();
-    for (eng::Node* node : kids) {
-        auto* v = static_cast<G_ObjVirus*>(node);
-        m_virusBodies.push_back({v->getPositionX(), v->getPositionY(), v->getRudius(), v->isMain()});
+    m_virusX.resize(n);
+    m_virusY.resize(n);
+    m_virusR.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        auto* v = static_cast<G_ObjVirus*>(kids[k]);
+        m_virusX[k] = v->getPositionX();
+        m_virusY[k] = v->getPositionY();
+        m_virusR[k] = v->getRudius();
     }
-    const VirusBody* bodies = m_virusBodies.data();
+    const float* xs = m_virusX.data();
+    const float* ys = m_virusY.data();
+    const float* rs = m_virusR.data();
+    // Every pair i < j in order. Partners come in blocks screened at once; only a block with one
+    // that may touch i is walked pair by pair with the exact test, in order, re-reading the centres a
+    // push has moved (a block without one holds no push, so nothing in it moves).
     for (size_t i = 0; i < n; ++i) {
-        for (size_t j = i + 1; j < n; ++j) {
-            const VirusBody &p = bodies[i], &q = bodies[j];
-            if (p.main && q.main) continue;
-            float dx = p.x - q.x, dy = p.y - q.y, reach = p.r + q.r;
-            // Clearly apart (the exact test with the true distance follows for the others).
-            if (dx * dx + dy * dy >= reach * reach * 1.0001f) continue;
-            pushApart(i, j);
+        for (size_t j = i + 1; j < n; j += kBlock) {
+            const size_t end = std::min(j + kBlock, n);
+            if (end - j == kBlock && !anyNear(xs + j, ys + j, rs + j, xs[i], ys[i], rs[i])) continue;
+            for (size_t k = j; k < end; ++k) pushApart(i, k);
         }
     }
 }
 
 void G_SnakeGame::pushApart(size_t i, size_t j) {
+    float dx = m_virusX[i] - m_virusX[j], dy = m_virusY[i] - m_virusY[j], reach = m_virusR[i] + m_virusR[j];
+    if (dx * dx + dy * dy >= reach * reach * 1.0001f) return;   // clearly apart
     const std::vector<eng::Node*>& kids = m_virusLayer->getChildren();
     auto* first = static_cast<G_ObjVirus*>(kids[i]);
     auto* second = static_cast<G_ObjVirus*>(kids[j]);
+    if (first->isMain() && second->isMain()) return;   // main viruses overlap freely
     eng::Vec2 p1 = first->getPosition(), p2 = second->getPosition();
     float r1 = first->getRudius(), r2 = second->getRudius();
     float dist = p1.distance(p2);
@@ -485,10 +510,10 @@ void G_SnakeGame::pushApart(size_t i, size_t j) {
         // Kept where their drift keeps them: a piece pushed past the border could never be reached.
         first->setPosition(withinDrift(first, p1 + push));
         second->setPosition(withinDrift(second, p2 - push));
-        m_virusBodies[i].x = first->getPositionX();
-        m_virusBodies[i].y = first->getPositionY();
-        m_virusBodies[j].x = second->getPositionX();
-        m_virusBodies[j].y = second->getPositionY();
+        m_virusX[i] = first->getPositionX();
+        m_virusY[i] = first->getPositionY();
+        m_virusX[j] = second->getPositionX();
+        m_virusY[j] = second->getPositionY();
     }
 }
 

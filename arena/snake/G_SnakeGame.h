@@ -171,15 +171,11 @@ private:
     std::vector<G_PlayerSnake*> m_blastSnap;
     std::vector<G_ObjFood*> m_goneFoods;
 
-    // One virus as the push-apart pass sees it: its centre, radius and kind, kept in step with the
-    // node so the pass over every pair reads contiguous memory.
-    struct VirusBody {
-        float x, y, r;
-        bool main;
-    };
     std::vector<G_ObjVirus*> m_goneViruses;
     std::vector<G_ObjVirus*> m_newViruses;
-    std::vector<VirusBody> m_virusBodies;
+    // The viruses' centres and radii as the push-apart pass sees them, kept in step with the nodes so
+    // the pass over every pair reads contiguous memory.
+    std::vector<float> m_virusX, m_virusY, m_virusR;
 
     G_MapIconPool m_mapIcons;
 };
