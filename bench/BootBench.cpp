@@ -10,6 +10,7 @@
 #include <string>
 
 #include "eng/host.h"
+#include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);
 extern "C" int tazzle_boot_phase();
@@ -24,12 +25,12 @@ void BM_BootToHeadMenu(benchmark::State& state) {
         state.SkipWithError("no native entry");
         return;
     }
-    char tmpl[] = "/tmp/tazzle_bootbench_XXXXXX";
-    if (!::mkdtemp(tmpl)) {
+    eng::testing::TempDir tmp;
+    if (tmp.path().empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::string dir = std::string(tmpl) + "/";
+    const std::string dir = tmp.path();
     long frames = 0;
     for (auto _ : state) {
         eng::host::Config cfg;
@@ -51,7 +52,6 @@ void BM_BootToHeadMenu(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames"] = double(frames);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 BENCHMARK(BM_BootToHeadMenu)->Unit(benchmark::kMillisecond);
 

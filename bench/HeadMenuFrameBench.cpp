@@ -11,6 +11,7 @@
 
 #include "AllocCounter.h"
 #include "eng/host.h"
+#include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);
 extern "C" int tazzle_boot_phase();
@@ -20,12 +21,12 @@ namespace {
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
 void BM_HeadMenuFrame(benchmark::State& state) {
-    char tmpl[] = "/tmp/tazzle_menubench_XXXXXX";
-    if (!g_entry || !::mkdtemp(tmpl)) {
+    eng::testing::TempDir tmp;
+    if (!g_entry || tmp.path().empty()) {
         state.SkipWithError("no native entry or temporary folder");
         return;
     }
-    const std::string dir = std::string(tmpl) + "/";
+    const std::string dir = tmp.path();
     eng::host::Config cfg;
     cfg.resourceRoot = TAZZLE_RES_DIR;
     cfg.writablePath = dir;
@@ -43,7 +44,6 @@ void BM_HeadMenuFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(double(bench::allocationCount() - before) / double(state.iterations()));
     eng::host::resetAll();
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 BENCHMARK(BM_HeadMenuFrame)->Unit(benchmark::kMicrosecond);
 

@@ -9,16 +9,45 @@
 #include <cstdlib>
 #include <ostream>
 #include <thread>
+#include <typeinfo>
 
 #include "eng/Director.h"
 #include "eng/Files.h"
 #include "eng/Log.h"
+#include "eng/Scene.h"
+#include "eng/TypeName.h"
 #include "eng/host.h"
 #include "host/BootWatch.h"
 #include "host/InputScript.h"
+#include "host/SdkStandIn.h"
+
+// Exported by the library: the round's run state (-1 without a game-run state) and the watch of
+// the screens that enter.
+extern "C" int tazzle_run_state();
+extern "C" void tazzle_watch_screens(void (*fn)(const char* name));
 
 namespace tazzle {
 namespace {
+
+// Where the watch lines of screens and scenes go during a run.
+std::function<void(const std::string&)>& watchPrinter() {
+    static std::function<void(const std::string&)> s_print;
+    return s_print;
+}
+
+// The frame a change belongs to: the running frame, or the next one between frames.
+uint64_t changeFrame() {
+    const eng::Director* d = eng::Director::instance();
+    return d->inFrame() ? d->frameNumber() : d->frameNumber() + 1;
+}
+
+void printWatch(const std::string& what) {
+    if (watchPrinter()) watchPrinter()(what + " at frame " + std::to_string(changeFrame()));
+}
+
+void onScreen(const char* name) { printWatch(std::string("screen ") + (name ? name : "?")); }
+
+std::string sceneName(const eng::Scene* scene) { return scene ? eng::typeName(typeid(*scene)) : "null"; }
 
 bool isDirectory(const std::string& p) {
     struct stat st;
@@ -51,9 +80,12 @@ std::string HostApp::usage() {
            "  --frames N       stop after N ticks of 0.02 s\n"
            "  --seconds S      stop after S seconds of game time (S / 0.02 ticks)\n"
            "  --realtime       pace the ticks at 50 per second instead of running flat out\n"
+           "  --no-sdk         run without the stand-in of the Java SDK layer (every SDK call missing)\n"
            "  --help           show this text\n"
            "Without --frames or --seconds the host stops 1 s after the head menu has entered\n"
-           "(or after 3000 ticks). Boot phase changes are printed as 'boot phase P at frame F'.\n"
+           "(or after 3000 ticks). Boot phase changes are printed as 'boot phase P at frame F',\n"
+           "run state changes as 'run state S at frame F', screens that enter as 'screen NAME at\n"
+           "frame F' and scene changes as 'scene pushed|replaced|popped NAME at frame F'.\n"
            "Values may also be given as --option=value.\n"
            "\n"
            "Input script: one command per line, '#' starts a comment. Each line starts with the\n"
@@ -74,6 +106,12 @@ std::string HostApp::usage() {
            "  150 focus 0             the window lost focus (1: regained)\n"
            "  160 fb-connect 1        social connect result (also fb-disconnect, fb-share)\n"
            "  170 save-path /sdcard/x the save path report\n"
+           "The SDK stand-in (off with --no-sdk) keeps an ad request waiting until 'ad N' answers it\n"
+           "and says so ('sdk: ...'); isAdReady answers 1; the banner and the native ad are recorded.\n"
+           "Rounds:\n"
+           "  200 start 6             start mode 6 as the pre-game page does (its last stage)\n"
+           "  200 start 1 4           a level mode (1, 5, 13) at level 4 as the level selection does;\n"
+           "                          another mode with a stage starts at that stage; 14 is refused\n"
            "\n"
            "Exit status: 0 done, 1 the run failed (a run without --frames or --seconds also fails\n"
            "when the boot never reaches the head menu), 2 bad usage or input.\n";
@@ -129,6 +167,12 @@ bool HostApp::parseOptions(int argc, const char* const* argv, const std::string&
                 return false;
             }
             out.realtime = true;
+        } else if (arg == "--no-sdk") {
+            if (hasInline) {
+                error = "option --no-sdk takes no value";
+                return false;
+            }
+            out.sdk = false;
         } else if (arg == "--res") {
             if (!takeValue(out.res)) return false;
         } else if (arg == "--writable") {
@@ -187,11 +231,14 @@ int HostApp::main(int argc, const char* const* argv, const std::string& defaultR
     // the save keeps the old file, as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
     HostApp app(o);
-    BootWatch watch([&out](const std::string& line) { out << line << '\n' << std::flush; });
+    const BootWatch::Printer print = [&out](const std::string& line) { out << line << '\n' << std::flush; };
+    BootWatch watch(print);
+    BootWatch runWatch(print, &tazzle_run_state, "run state");
     const bool defaultLength = tickLimit(o) < 0;
-    app.setTickHook([&watch, defaultLength](long tick) {
+    app.setTickHook([&watch, &runWatch, defaultLength](long tick) {
         const uint64_t frame = eng::Director::instance()->frameNumber() + 1;
         watch.beforeFrame(frame);
+        runWatch.beforeFrame(frame);
         return !(defaultLength && (watch.isDone(frame) || tick > long(BootWatch::kMaxFrames)));
     });
     const int code = app.run(out, err);
@@ -226,9 +273,21 @@ int HostApp::run(std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    eng::setLogSink([&out](const std::string& line) { out << line << '\n' << std::flush; });
+    const auto print = [&out](const std::string& line) { out << line << '\n' << std::flush; };
+    eng::setLogSink(print);
+    watchPrinter() = print;
+    tazzle_watch_screens(&onScreen);
+    eng::Director::instance()->setSceneWatch(
+        [](const char* change, eng::Scene* scene) { printWatch(std::string("scene ") + change + " " + sceneName(scene)); });
+    if (o.sdk) SdkStandIn::install(print);
     struct SinkGuard {
-        ~SinkGuard() { eng::setLogSink(nullptr); }
+        ~SinkGuard() {
+            SdkStandIn::uninstall();
+            eng::Director::instance()->setSceneWatch(nullptr);
+            tazzle_watch_screens(nullptr);
+            watchPrinter() = nullptr;
+            eng::setLogSink(nullptr);
+        }
     } guard;
 
     eng::host::Config cfg;

@@ -207,12 +207,12 @@ void makeZip(const std::string& path, const std::vector<Entry>& entries) {
 class GToolsUnzip : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = datatest::makeTempDir();
+        dir = tmp.path();
         eng::Files::shared()->setResourceRoot(dir);
         dest = dir + "out";
         eng::Files::shared()->createDirectory(dest);
     }
-    void TearDown() override { datatest::removeTree(dir); }
+    eng::testing::TempDir tmp;
     std::string dir, dest;
 };
 
@@ -288,7 +288,8 @@ TEST_F(GToolsUnzip, MissingOrUnwritableTargetsFail) {
 // ---- screen capture --------------------------------------------------------------------------
 
 TEST(GToolsScreen, CapturesTheRunningSceneBesideTheWritableFolder) {
-    std::string dir = datatest::makeTempDir();
+    eng::testing::TempDir tmp;
+    const std::string dir = tmp.path();
     eng::Files::shared()->setWritablePath(dir + "w/");
     eng::Files::shared()->createDirectory(dir + "w");
     EXPECT_EQ(G_Tools::getScreenImage(), nullptr);   // no running scene yet
@@ -304,7 +305,6 @@ TEST(GToolsScreen, CapturesTheRunningSceneBesideTheWritableFolder) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getContentSize(), eng::Director::instance()->winSize());
     eng::Director::instance()->reset();
-    datatest::removeTree(dir);
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(SnakeBodyTest, SkinStripsCutFramesAndAMissingStripGivesZeroSizedSegments)
     ASSERT_EQ(bare->getBodies().size(), 4u);
     EXPECT_EQ(bare->getBodies()[0]->getContentSize(), eng::Size(0, 0));
     EXPECT_EQ(bare->getHeadAni(), nullptr);
-    EXPECT_EQ(bare->getNameLabel(), nullptr);
+    EXPECT_NE(bare->getNameLabel(), nullptr);   // the built resources ship the label fonts
 
     ASSERT_TRUE(eng::testing::writePng(res().file("img/snake/skin_0.png"), 256, 64));   // 4 frames
     ASSERT_TRUE(eng::testing::writePng(res().file("img/snake/skin_3.png"), 64, 64));    // -1: mirrored
