@@ -7,12 +7,12 @@
 // The round is played from its reset until 600 viruses lie on the field, every snake shielded for
 // ever so that the load stays put (no deaths, no wear). While timing, the pieces that a split adds
 // beyond 600 are taken away again between frames, so every frame sees about 600.
-// - SnakeVirusLateFrame: every frame (one in 250 is a split frame) with its mean, its slowest frame
-//   and the heap allocations of the frames without a split (those allocate nothing they need not)
-//   and of all frames.
+// - SnakeVirusLateFrame: every frame (one in 250 is a split frame, and the 18 after it each make one
+//   spare piece for the next split) with its mean, its slowest frame and the heap allocations of
+//   all frames and of the steady ones (neither splitting nor making a spare).
 // - SnakeVirusSplitFrame: only the frames on which the six main viruses split off 18 new pieces.
-// Stand-in pictures for the map icons and figures for the viruses are written to a temporary
-// folder, so the map and the viruses carry the nodes they have in a real round.
+// The map icons and the fonts ship with the built resources; stand-in figures for the viruses are
+// written to a temporary folder, so the viruses carry the nodes they have in a real round.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,7 +31,6 @@
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GameRun.h"
 #include "testing/AnimFixtures.h"
-#include "testing/ImageFiles.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -43,9 +42,6 @@ using Y_Arcade::G_SnakeGame;
 constexpr size_t kLoad = 600;
 
 void writeStandIns(const eng::testing::TempDir& dir) {
-    for (const char* icon : {"io_map_hero", "io_map_player", "io_map_virus_main", "io_map_virus_split", "io_map_chest"})
-        eng::testing::writePng(dir.file(std::string("img/") + icon + ".png"), 16, 16);
-    eng::testing::writeFile(dir.file("word/handel_gothic_d.ttf"), "font");
     eng::arm::ArmatureData thorn = eng::testing::armature("virus_thron", 60);
     for (int i = 0; i < 6; ++i) thorn.animations.push_back(eng::testing::clip("thorn" + std::to_string(i), 30, true));
     eng::arm::ArmatureData core = eng::testing::armature("virus_core", 60);
@@ -148,6 +144,7 @@ void BM_SnakeVirusLateFrame(benchmark::State& state) {
     double slowest = 0;
     for (auto _ : state) {
         bool split = round.splitsNext();
+        size_t spares = round.world->getSpareViruses().size();
         size_t before = bench::allocationCount();
         auto t0 = std::chrono::steady_clock::now();
         round.frame();
@@ -155,7 +152,7 @@ void BM_SnakeVirusLateFrame(benchmark::State& state) {
         size_t used = bench::allocationCount() - before;
         allocs += used;
         ++frames;
-        if (!split) {
+        if (!split && round.world->getSpareViruses().size() <= spares) {
             steadyAllocs += used;
             ++steadyFrames;
         }

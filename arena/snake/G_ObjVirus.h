@@ -40,7 +40,9 @@ public:
     bool isMain() const { return m_main; }
     void setSplitTime(float t);
     G_Timer& getSplitTimer() { return m_splitTimer; }
-    G_ObjVirus* doSplit(float scale);
+    G_ObjVirus* doSplit(float scale) { return doSplit(scale, nullptr); }
+    // The same split into spare, a virus made ahead and never used (null: one is made now).
+    G_ObjVirus* doSplit(float scale, G_ObjVirus* spare);
     void addMove(float speed, float angle);
     // The drift speed, lowered to at most maxSpeed.
     void limitMove(float maxSpeed) { m_moveSpeed = std::min(m_moveSpeed, maxSpeed); }

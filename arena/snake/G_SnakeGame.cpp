@@ -84,6 +84,7 @@ eng::Vec2 withinDrift(const G_ObjVirus* v, eng::Vec2 p) {
 
 G_SnakeGame::~G_SnakeGame() {
     if (m_stencil) m_stencil->release();
+    for (G_ObjVirus* v : m_spareViruses) v->release();
 }
 
 bool G_SnakeGame::init() {
@@ -121,6 +122,7 @@ bool G_SnakeGame::init() {
     m_goneFoods.reserve(256);
     m_goneViruses.reserve(64);
     m_newViruses.reserve(64);
+    m_spareViruses.reserve(64);
     m_virusX.reserve(1024);
     m_virusY.reserve(1024);
     m_virusR.reserve(1024);
@@ -435,15 +437,25 @@ void G_SnakeGame::updateVirus(float dt) {
     bool splits = m_virusStage->splitTime > 0;
     m_goneViruses.clear();
     m_newViruses.clear();
-    size_t count = kids.size();
+    size_t count = kids.size(), mains = 0;
     for (size_t i = 0; i < count && i < kids.size(); ++i) {
         auto* v = static_cast<G_ObjVirus*>(kids[i]);
         v->update(dt);
         if (v->getState() == G_ObjVirus::STATE_FINISHED) {
             m_goneViruses.push_back(v);
-        } else if (splits && v->isMain() && v->getSplitTimer().isOver()) {
-            for (int k = 0; k < m_virusStage->splitCount; ++k)
-                if (G_ObjVirus* piece = v->doSplit(scale)) m_newViruses.push_back(piece);
+            continue;
+        }
+        if (!v->isMain()) continue;
+        ++mains;
+        if (!splits || !v->getSplitTimer().isOver()) continue;
+        for (int k = 0; k < m_virusStage->splitCount; ++k) {
+            G_ObjVirus* spare = nullptr;
+            if (!m_spareViruses.empty()) {
+                spare = m_spareViruses.back();
+                m_spareViruses.pop_back();
+                spare->autorelease();   // the layer takes it over below
+            }
+            if (G_ObjVirus* piece = v->doSplit(scale, spare)) m_newViruses.push_back(piece);
         }
     }
     for (G_ObjVirus* v : m_goneViruses) v->removeFromParent();
@@ -451,6 +463,13 @@ void G_SnakeGame::updateVirus(float dt) {
     m_goneViruses.clear();
     m_newViruses.clear();
     pushApartViruses();
+    // One spare made an update towards what the next split of the living main viruses takes.
+    if (splits && m_spareViruses.size() < mains * static_cast<size_t>(std::max(m_virusStage->splitCount, 0))) {
+        if (G_ObjVirus* spare = G_ObjVirus::create()) {
+            spare->retain();
+            m_spareViruses.push_back(spare);
+        }
+    }
 }
 
 void G_SnakeGame::pushApartViruses() {

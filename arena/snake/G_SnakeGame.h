@@ -33,6 +33,9 @@
 //   could not be cleared.
 // - A safe area of zero width or height holds no point: from then on the hero is in the fog
 //   wherever it is.
+// - Pieces are made ahead: after a split the world makes one spare virus an update until it holds
+//   as many as the next split takes (split count x main viruses), so the frame of a split does not
+//   build them all at once. A spare is a fresh node the split fills as it would fill a new one.
 // - The small map keeps its icons from one redraw to the next (G_MapIconPool): a steady map makes
 //   no sprites.
 #pragma once
@@ -129,6 +132,7 @@ public:
     const eng::Rect& getSafeArea() const { return m_safeArea; }
     int getBgIdx() const { return m_bgIdx; }
     const VirusData* getVirusStage() const { return m_virusStage; }
+    const std::vector<G_ObjVirus*>& getSpareViruses() const { return m_spareViruses; }
     const G_Timer& getRoundClock() const { return m_clock; }
     int getStage() const { return m_stage; }
     int getCollisionTurn() const { return m_collisionTurn; }
@@ -173,6 +177,7 @@ private:
 
     std::vector<G_ObjVirus*> m_goneViruses;
     std::vector<G_ObjVirus*> m_newViruses;
+    std::vector<G_ObjVirus*> m_spareViruses;   // held, never shown yet
     // The viruses' centres and radii as the push-apart pass sees them, kept in step with the nodes so
     // the pass over every pair reads contiguous memory.
     std::vector<float> m_virusX, m_virusY, m_virusR;

@@ -20,7 +20,6 @@
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GameRun.h"
 #include "framework/data/VirusData.h"
-#include "testing/ImageFiles.h"
 
 namespace {
 
@@ -179,14 +178,21 @@ TEST_F(SnakeVirusTest, MainVirusesSplitEachTimeTheirTimerRunsOut) {
         const VirusData* row = world->getVirusStage();
         std::vector<G_ObjVirus*> mains = viruses();
         const int updates = row->splitTime * 50;
+        const size_t pieces = mains.size() * static_cast<size_t>(row->splitCount);
         int firstSplit = -1;
+        std::set<G_ObjVirus*> spares;
         for (int i = 1; i <= updates + 2 && firstSplit < 0; ++i) {
+            spares = std::set<G_ObjVirus*>(world->getSpareViruses().begin(), world->getSpareViruses().end());
             world->updateVirus(0.02f);
             if (world->getVirusLayer()->getChildrenCount() > static_cast<ssize_t>(mains.size())) firstSplit = i;
         }
         EXPECT_NEAR(firstSplit, updates, 1) << stage;
-        ASSERT_EQ(world->getVirusLayer()->getChildrenCount(),
-                  static_cast<ssize_t>(mains.size() * static_cast<size_t>(1 + row->splitCount)));
+        ASSERT_EQ(static_cast<size_t>(world->getVirusLayer()->getChildrenCount()), mains.size() + pieces);
+        // The pieces are the spares made one an update beforehand; the next one is under way.
+        EXPECT_EQ(spares.size(), pieces);
+        for (G_ObjVirus* v : viruses())
+            if (!v->isMain()) EXPECT_EQ(spares.count(v), 1u);
+        EXPECT_EQ(world->getSpareViruses().size(), 1u);
         for (G_ObjVirus* v : viruses()) {
             if (v->isMain()) {
                 EXPECT_LT(v->getSplitTimer().m_elapsed, 0.001);   // restarted, value kept
@@ -463,9 +469,7 @@ TEST_F(SnakeVirusTest, TheCameraFollowsOnlyBeyondThirtyPoints) {
 }
 
 TEST_F(SnakeVirusTest, TheSmallMapShowsVirusesAndKeepsItsIcons) {
-    for (const char* icon : {"io_map_hero", "io_map_player", "io_map_virus_main", "io_map_virus_split", "io_map_chest"})
-        ASSERT_TRUE(eng::testing::writePng(res().file(std::string("img/") + icon + ".png"), 16, 16));
-    stageRound(3);   // 2 main viruses, 3 snakes
+    stageRound(3);   // the map icons ship with the resources   // 2 main viruses, 3 snakes
     G_ObjVirus* piece = addVirus(false, {300, 600});
     eng::Node* map = eng::Node::create();
     map->setContentSize({192, 192});
