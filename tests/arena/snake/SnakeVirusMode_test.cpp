@@ -190,8 +190,11 @@ TEST_F(SnakeVirusTest, MainVirusesSplitEachTimeTheirTimerRunsOut) {
         ASSERT_EQ(static_cast<size_t>(world->getVirusLayer()->getChildrenCount()), mains.size() + pieces);
         // The pieces are the spares made one an update beforehand; the next one is under way.
         EXPECT_EQ(spares.size(), pieces);
-        for (G_ObjVirus* v : viruses())
-            if (!v->isMain()) EXPECT_EQ(spares.count(v), 1u);
+        for (G_ObjVirus* v : viruses()) {
+            if (!v->isMain()) {
+                EXPECT_EQ(spares.count(v), 1u);
+            }
+        }
         EXPECT_EQ(world->getSpareViruses().size(), 1u);
         for (G_ObjVirus* v : viruses()) {
             if (v->isMain()) {

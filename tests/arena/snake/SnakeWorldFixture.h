@@ -25,23 +25,6 @@ protected:
         page.kills.clear();
     }
     Y_Arcade::G_PlayerSnake* player(int id) { return world->getPlayer(id); }
-    // A stand-in page's answer to the revive offer, called once a frame: it takes the offer (run
-    // state 8) and half a second (25 frames) later revives the hero in place and plays on. True while
-    // the round is playing.
-    bool standInRevive() {
-        int& run = Y_Arcade::G_GameRun::getShared()->m_runState;
-        if (run == Y_Arcade::G_GameRun::RUN_REVIVE_OFFER) {
-            run = Y_Arcade::G_GameRun::RUN_WAIT_POP;
-            m_reviveWait = 25;
-            ++heroDeaths;
-        }
-        if (m_reviveWait >= 0 && --m_reviveWait < 0) {
-            player(0)->doRevive();
-            run = Y_Arcade::G_GameRun::RUN_PLAYING;
-            ++heroRevives;
-        }
-        return run == Y_Arcade::G_GameRun::RUN_PLAYING;
-    }
     // Shield and attack delay of every snake: off (0) or for ever (-1).
     void setShields(double shield, double attack = 0) {
         for (eng::Node* n : world->getPlayerLayer()->getChildren()) {
@@ -61,10 +44,6 @@ protected:
 
     Y_Arcade::G_SnakeGame* world = nullptr;
     RecordingListener page;
-    int heroDeaths = 0, heroRevives = 0;
-
-private:
-    int m_reviveWait = -1;
 };
 
 }  // namespace arenatest

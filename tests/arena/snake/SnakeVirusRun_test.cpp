@@ -35,7 +35,7 @@ protected:
     // towards goal while playing and steps the world. False once the round is over (cleared).
     bool frame(int f, eng::Vec2 goal) {
         if (G_GameRun::getShared()->m_runState == G_GameRun::RUN_OVER_WIN) return false;
-        if (standInRevive()) {
+        if (revive.play(player(0))) {
             G_PlayerSnake* hero = player(0);
             if (f % 5 == 0) hero->setAngle(Y_Arcade::G_Tools::getAngle_Hor_R(hero->getHeadPos(), goal), true);
             world->update(0.02f);
@@ -110,6 +110,7 @@ protected:
         return best;
     }
 
+    arenatest::StandInRevive revive;
     float lastSafeWidth = 1e9f;
 };
 
@@ -136,7 +137,7 @@ TEST_F(SnakeVirusRunTest, StageZeroIsClearedByTheHero) {
     EXPECT_GE(player(0)->getVirusCount(), mass);   // every value taken off by a head
     RecordProperty("frames", f);
     RecordProperty("hits", player(0)->getVirusCount());
-    RecordProperty("heroDeaths", heroDeaths);
+    RecordProperty("heroDeaths", revive.deaths);
 }
 
 class SnakeVirusStageRunTest : public SnakeVirusRunTest, public ::testing::WithParamInterface<int> {};
@@ -154,12 +155,12 @@ TEST_P(SnakeVirusStageRunTest, ThreeMinutesKeepEveryInvariant) {
         most = std::max(most, static_cast<int>(world->getVirusLayer()->getChildrenCount()));
     }
     EXPECT_EQ(world->getSafeArea().size.width, 0);   // 20 (36) points a second off a 3072 width
-    EXPECT_GT(heroDeaths, 0);                             // the fog finishes the hero over and over
+    EXPECT_GT(revive.deaths, 0);                      // the fog finishes the hero over and over
     EXPECT_GT(most, 100);                             // pieces pile up
     EXPECT_GT(player(0)->getVirusCount(), 0);
     RecordProperty("frames", f);
     RecordProperty("mostViruses", most);
-    RecordProperty("heroDeaths", heroDeaths);
+    RecordProperty("heroDeaths", revive.deaths);
     RecordProperty("hits", player(0)->getVirusCount());
 }
 
