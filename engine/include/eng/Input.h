@@ -103,6 +103,9 @@ private:
     void began(int id, Vec2 pos);
     void follow(ui::TouchPhase phase, int id, Vec2 pos);
     void releaseClaims(std::vector<Claim>& claims);
+    static void releaseClaim(const Claim& c);
+    std::vector<Claim> takeClaimList();          // an emptied list kept from an earlier touch, or a new one
+    void giveClaimList(std::vector<Claim>& list);
     void collect(Node* node, bool touches);
     bool hasTouchListeners(const Node* owner) const;
     bool hasKeyListeners(const Node* owner) const;
@@ -116,8 +119,10 @@ private:
     std::vector<Live> m_live;
     std::vector<Node*> m_receivers;     // collected per event, retained while dispatched
     std::vector<Node*> m_sortBuf;       // children ordering scratch of the walk
-    std::vector<TouchListener*> m_touchScratch;
+    std::vector<TouchListener*> m_touchScratch;   // listeners of the receiver being offered a touch
     std::vector<KeyListener*> m_keyScratch;
+    std::vector<Claim> m_claimScratch;            // claims being served by follow()
+    std::vector<std::vector<Claim>> m_spareClaimLists;
     uint64_t m_order = 0;
 };
 

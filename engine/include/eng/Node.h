@@ -63,6 +63,12 @@ public:
     Node* getParent() const { return m_parent; }
     void sortAllChildren();
     uint64_t arrival() const { return m_arrival; }
+    // True when the children list is in (z, arrival) order (nothing added or re-ordered since the
+    // last sort).
+    bool childrenInOrder() const { return !m_childrenDirty; }
+    // Set by the widget and layer bases, so the input walk needs no casts.
+    bool isWidgetNode() const { return m_isWidget; }
+    bool isLayerNode() const { return m_isLayer; }
 
     // ---- identity and order
     int getTag() const { return m_tag; }
@@ -182,18 +188,33 @@ protected:
 
     // Children sort used by the visit pass; widgets and listeners may reuse it.
     void sortChildrenIfDirty();
+    void markWidgetNode() { m_isWidget = true; }
+    void markLayerNode() { m_isLayer = true; }
 
 private:
     friend class Scheduler;
     friend class ActionManager;
+    friend class Input;
 
     void enterTree();
     void exitTree();
     void markTransformDirty() { m_transformDirty = true; }
+    long findChild(const Node* child) const;
+    void eraseChildAt(size_t index);
 
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;
+    // The sort keeps its work to what changed: children [0, m_sortedEnd) were in order at the last
+    // sort, except those flagged m_zMoved (their z changed since; m_movedCount of them at most);
+    // children from m_sortedEnd on arrived since. Only these are placed again.
     bool m_childrenDirty = false;
+    bool m_zMoved = false;
+    bool m_isWidget = false;
+    bool m_isLayer = false;
+    unsigned m_movedCount = 0;
+    size_t m_sortedEnd = 0;
+    int m_touchListenerCount = 0;   // kept by Input
+    int m_keyListenerCount = 0;
     uint64_t m_arrival = 0;
     int m_tag = kNoTag;
     std::string m_name;
@@ -207,6 +228,8 @@ private:
     bool m_ignoreAnchor = false;
     mutable bool m_transformDirty = true;
     mutable Affine m_toParent;
+    mutable float m_trigRotation = 0;   // the rotation m_cos and m_sin were taken for
+    mutable float m_cos = 1, m_sin = 0;
 
     bool m_visible = true;
     uint8_t m_opacity = 255;

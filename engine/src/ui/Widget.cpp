@@ -21,7 +21,7 @@ bool Widget::hitTest(Vec2 design) {
     // NaN (a singular transform) fails every comparison, so it misses.
     if (!(p.x >= 0 && p.x <= s.width && p.y >= 0 && p.y <= s.height)) return false;
     for (Node* a = getParent(); a; a = a->getParent()) {
-        auto* w = dynamic_cast<Widget*>(a);
+        auto* w = a->isWidgetNode() ? static_cast<Widget*>(a) : nullptr;
         if (!w || !w->clipsChildren()) continue;
         const Vec2 q = a->convertToNodeSpace(design);
         const Size& as = a->getContentSize();

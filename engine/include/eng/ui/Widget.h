@@ -70,7 +70,7 @@ public:
     static void copyNodeProperties(Node* to, const Node* from);
 
 protected:
-    Widget() = default;
+    Widget() { markWidgetNode(); }
     ~Widget() override;   // drops the input listeners bound to this widget
 
     // clone() support: a fresh, initialised, autoreleased widget of the same kind, and the copy of
