@@ -1,6 +1,8 @@
 // A tap (touch began and ended) over a screen of 100 / 1 000 groups of 13 nodes (1 300 / 13 000
 // nodes): each group holds twelve plain nodes and a swallowing button; the tap lands on the
-// top-most button. The events are dispatched directly, without a frame around them.
+// top-most button. The events are dispatched directly, without a frame around them. The receivers'
+// order is kept while the tree does not change; the second variant changes one node's z before
+// every tap (as a busy world does every frame), so each tap orders the receivers afresh.
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-void BM_TouchTap(benchmark::State& state) {
+void tapOver(benchmark::State& state, bool changeBetweenTaps) {
     const int groups = static_cast<int>(state.range(0)) / 13;
     eng::Director* d = eng::Director::instance();
     eng::Scene* scene = eng::Scene::create();
@@ -40,9 +42,12 @@ void BM_TouchTap(benchmark::State& state) {
         input->dispatchTouch(eng::ui::TouchPhase::Began, 0, p);
         input->dispatchTouch(eng::ui::TouchPhase::Ended, 0, p);
     }
+    eng::Node* plain = scene->getChildren().front()->getChildren().front();
+    int z = 0;
     {
         bench::AllocScope allocs(state);
         for (auto _ : state) {
+            if (changeBetweenTaps) plain->setLocalZOrder(z++ % 2);
             input->dispatchTouch(eng::ui::TouchPhase::Began, 0, p);
             input->dispatchTouch(eng::ui::TouchPhase::Ended, 0, p);
         }
@@ -50,6 +55,10 @@ void BM_TouchTap(benchmark::State& state) {
     if (clicks == 0) state.SkipWithError("the tap reached no button");
     eng::host::resetAll();
 }
+void BM_TouchTap(benchmark::State& state) { tapOver(state, false); }
 BENCHMARK(BM_TouchTap)->Arg(1300)->Arg(13000)->Unit(benchmark::kMicrosecond);
+
+void BM_TouchTapAfterTreeChange(benchmark::State& state) { tapOver(state, true); }
+BENCHMARK(BM_TouchTapAfterTreeChange)->Arg(1300)->Arg(13000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -45,6 +45,7 @@ void Input::addTouchListener(TouchListener* listener, Node* owner) {
     listener->retain();
     m_touchListeners.push_back(TouchEntry{listener, owner, ++m_order});
     ++owner->m_touchListenerCount;
+    touchRoleChanged(owner);
 }
 
 void Input::addKeyListener(KeyListener* listener, Node* owner) {
@@ -68,8 +69,10 @@ void Input::remove(Ref* listener) {
     for (size_t i = 0; i < m_touchListeners.size(); ++i) {
         if (m_touchListeners[i].listener == listener) {
             TouchListener* l = m_touchListeners[i].listener;
-            --m_touchListeners[i].owner->m_touchListenerCount;
+            Node* owner = m_touchListeners[i].owner;
+            --owner->m_touchListenerCount;
             m_touchListeners.erase(m_touchListeners.begin() + static_cast<long>(i));
+            touchRoleChanged(owner);
             l->release();
             return;
         }
@@ -108,7 +111,30 @@ void Input::removeAllFor(Node* owner) {
             ++i;
         }
     }
+    touchRoleChanged(owner);
     for (Ref* r : dropped) r->release();
+}
+
+void Input::touchRoleChanged(Node* node) {
+    const bool receives = node->m_widgetTouch || node->m_touchListenerCount > 0;
+    if (receives && node->m_touchSlot < 0) {
+        Node::treeChanged();
+        node->m_touchSlot = static_cast<long>(m_touchNodes.size());
+        m_touchNodes.push_back(node);
+    } else if (!receives && node->m_touchSlot >= 0) {
+        forgetTouchReceiver(node);
+    }
+}
+
+void Input::forgetTouchReceiver(Node* node) {
+    if (node->m_touchSlot < 0) return;
+    Node::treeChanged();
+    const size_t at = static_cast<size_t>(node->m_touchSlot);
+    Node* last = m_touchNodes.back();
+    m_touchNodes[at] = last;
+    last->m_touchSlot = static_cast<long>(at);
+    m_touchNodes.pop_back();
+    node->m_touchSlot = -1;
 }
 
 bool Input::hasTouchListeners(const Node* owner) const { return owner->m_touchListenerCount > 0; }
@@ -159,7 +185,10 @@ void Input::reset() {
     touches.swap(m_touchListeners);
     std::vector<KeyEntry> keys;
     keys.swap(m_keyListeners);
-    for (auto& e : touches) --e.owner->m_touchListenerCount;
+    for (auto& e : touches) {
+        --e.owner->m_touchListenerCount;
+        touchRoleChanged(e.owner);
+    }
     for (auto& e : keys) --e.owner->m_keyListenerCount;
     for (auto& e : touches) e.listener->release();
     for (auto& e : keys) e.listener->release();
@@ -221,6 +250,57 @@ void Input::collect(Node* node, bool touches) {
     m_sortBuf.resize(base);
 }
 
+// The receivers of a touch in reverse draw order, from the list of possible receivers: those whose
+// path up to the running scene is visible, ordered by a key per node. The key lists, from the
+// scene's child down to the node, each step's (z, arrival), and ends with a mark that sorts between
+// z < 0 and z >= 0, because a node is drawn after its children with z < 0 and before the others.
+// Two keys compare like the two nodes' places in the visit; (z, arrival) keys are unique, so this
+// is the order of a walk over the whole tree with stable sorts of every child list.
+void Input::collectTouchReceivers(Node* scene) {
+    // Nothing changed since the last touch: the same receivers in the same order.
+    if (scene == m_orderScene && Node::treeGeneration() == m_orderGeneration) {
+        for (const Candidate& c : m_candidates) m_receivers.push_back(c.node);
+        return;
+    }
+    m_orderScene = scene;
+    m_orderGeneration = Node::treeGeneration();
+    m_keyParts.clear();
+    m_candidates.clear();
+    KeyPart path[64];
+    for (Node* n : m_touchNodes) {
+        size_t depth = 0;
+        bool reachable = true;
+        Node* top = n;
+        for (Node* p = n; p; p = p->m_parent) {
+            if (!p->m_visible || depth == 64) {
+                reachable = false;
+                break;
+            }
+            top = p;
+            if (p->m_parent) path[depth++] = KeyPart{p->m_localZ, p->m_arrival};
+        }
+        if (!reachable || top != scene) continue;
+        const size_t start = m_keyParts.size();
+        m_keyParts.resize(start + depth + 1);
+        KeyPart* out = m_keyParts.data() + start;
+        for (size_t i = 0; i < depth; ++i) out[i] = path[depth - 1 - i];
+        out[depth] = KeyPart{-1, UINT64_MAX};   // the node itself: after its children with z < 0
+        m_candidates.push_back(Candidate{n, static_cast<uint32_t>(start), static_cast<uint32_t>(depth + 1)});
+    }
+    const KeyPart* parts = m_keyParts.data();
+    // Top-most first: descending keys.
+    std::sort(m_candidates.begin(), m_candidates.end(), [parts](const Candidate& a, const Candidate& b) {
+        const KeyPart* x = parts + a.offset;
+        const KeyPart* y = parts + b.offset;
+        for (;; ++x, ++y) {   // keys differ before either ends
+            if (x->z != y->z) return x->z > y->z;
+            if (x->arrival != y->arrival) return x->arrival > y->arrival;
+            if (x->arrival == UINT64_MAX) return false;   // the same node
+        }
+    });
+    for (const Candidate& c : m_candidates) m_receivers.push_back(c.node);
+}
+
 // ---------------------------------------------------------------- touches
 
 void Input::dispatchTouch(ui::TouchPhase phase, int id, Vec2 pos) {
@@ -237,7 +317,7 @@ void Input::began(int id, Vec2 pos) {
     if (!scene) return;
 
     m_receivers.clear();
-    collect(scene, true);
+    collectTouchReceivers(scene);
     std::vector<Node*> receivers;
     receivers.swap(m_receivers);
     for (Node* n : receivers) n->retain();

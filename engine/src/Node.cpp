@@ -16,6 +16,7 @@ namespace eng {
 namespace {
 
 uint64_t g_arrivalCounter = 0;
+uint64_t g_treeGeneration = 0;
 
 bool childLess(const Node* a, const Node* b) {
     if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
@@ -37,9 +38,12 @@ Node::~Node() {
     Scheduler::shared()->unscheduleUpdate(this);
     Scheduler::shared()->unscheduleAll(this);
     Scheduler::shared()->removeAdvance(this);
+    m_widgetTouch = false;
     Input::shared()->removeAllFor(this);
+    Input::shared()->forgetTouchReceiver(this);
     std::vector<Node*> children;
     children.swap(m_children);
+    if (!children.empty()) treeChanged();
     for (Node* c : children) {
         c->m_parent = nullptr;
         c->release();
@@ -47,6 +51,15 @@ Node::~Node() {
 }
 
 bool Node::init() { return true; }
+
+uint64_t Node::treeGeneration() { return g_treeGeneration; }
+void Node::treeChanged() { ++g_treeGeneration; }
+
+void Node::noteWidgetTouch(bool on) {
+    if (on != m_widgetTouch) treeChanged();
+    m_widgetTouch = on;
+    Input::shared()->touchRoleChanged(this);
+}
 
 // ---- children
 
@@ -66,6 +79,7 @@ void Node::addChild(Node* child) {
     child->retain();
     child->m_parent = this;
     child->m_arrival = ++g_arrivalCounter;
+    treeChanged();
     child->m_zMoved = false;
     m_children.push_back(child);
     m_childrenDirty = true;
@@ -132,6 +146,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (at >= 0 && child->m_parent == this) {
         eraseChildAt(static_cast<size_t>(at));
         child->m_parent = nullptr;
+        treeChanged();
         child->release();
     }
     child->release();
@@ -159,6 +174,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     m_sortedEnd = 0;
     m_movedCount = 0;
     for (Node* c : old) c->m_zMoved = false;
+    if (!old.empty()) treeChanged();
     for (Node* c : old) {
         if (c->m_running) c->exitTree();
         if (cleanup) c->cleanup();
@@ -233,6 +249,7 @@ void Node::setLocalZOrder(int z) {
     if (z == m_localZ) return;
     m_localZ = z;
     m_arrival = ++g_arrivalCounter;
+    treeChanged();
     if (m_parent) {
         m_parent->m_childrenDirty = true;
         if (!m_zMoved) {
@@ -346,7 +363,10 @@ Rect Node::getBoundingBox() const {
 
 // ---- appearance
 
-void Node::setVisible(bool visible) { m_visible = visible; }
+void Node::setVisible(bool visible) {
+    if (visible != m_visible) treeChanged();
+    m_visible = visible;
+}
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->m_parent)

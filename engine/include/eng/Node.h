@@ -68,6 +68,9 @@ public:
     bool childrenInOrder() const { return !m_childrenDirty; }
     // Set by the widget and layer bases, so the input walk needs no casts.
     bool isWidgetNode() const { return m_isWidget; }
+    // Counts every change of parents, z, visibility or touch roles anywhere: equal values mean the
+    // touch receivers and their order are still the same.
+    static uint64_t treeGeneration();
     bool isLayerNode() const { return m_isLayer; }
 
     // ---- identity and order
@@ -189,6 +192,7 @@ protected:
     // Children sort used by the visit pass; widgets and listeners may reuse it.
     void sortChildrenIfDirty();
     void markWidgetNode() { m_isWidget = true; }
+    void noteWidgetTouch(bool on);   // a widget's touch handling went on or off
     void markLayerNode() { m_isLayer = true; }
 
 private:
@@ -199,6 +203,7 @@ private:
     void enterTree();
     void exitTree();
     void markTransformDirty() { m_transformDirty = true; }
+    static void treeChanged();
     long findChild(const Node* child) const;
     void eraseChildAt(size_t index);
 
@@ -215,6 +220,8 @@ private:
     size_t m_sortedEnd = 0;
     int m_touchListenerCount = 0;   // kept by Input
     int m_keyListenerCount = 0;
+    long m_touchSlot = -1;          // place in Input's list of touch receivers, -1 when not in it
+    bool m_widgetTouch = false;     // a widget with touch handling on
     uint64_t m_arrival = 0;
     int m_tag = kNoTag;
     std::string m_name;

@@ -29,7 +29,7 @@ public:
     bool init() override;
     const char* drawKind() const override { return "widget"; }
 
-    void setTouchEnabled(bool on) { m_touchEnabled = on; }
+    void setTouchEnabled(bool on);
     bool isTouchEnabled() const { return m_touchEnabled; }
     virtual void setEnabled(bool on) { m_enabled = on; }
     bool isEnabled() const { return m_enabled; }
