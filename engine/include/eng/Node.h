@@ -249,6 +249,7 @@ private:
     long m_updateSlot = -1;
     long m_advanceSlot = -1;
     int m_timerCount = 0;
+    long m_timerHead = -1;   // the scheduler's chain of this node's timers
     std::vector<Action*> m_actions;   // in start order; the action manager holds the references
 };
 
