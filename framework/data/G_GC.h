@@ -7,6 +7,7 @@
 // default record of the table's class (all fields 0 or empty), so a caller never reads outside.
 // A table id outside 0-13 gives null from get and 0 from getCnt.
 #pragma once
+#include "framework/Export.h"
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace Y_Arcade {
 
 class G_File;
 
-class G_GC : public G_SharedClass {
+class TAZZLE_EXPORT G_GC : public G_SharedClass {
 public:
     enum CFG_INDEX {
         CFG_ACHI = 0,
