@@ -81,6 +81,7 @@ void Node::addChild(Node* child) {
     child->m_arrival = ++g_arrivalCounter;
     treeChanged();
     child->m_zMoved = false;
+    if (m_children.capacity() == 0) m_children.reserve(4);   // one allocation for the usual few children
     m_children.push_back(child);
     m_childrenDirty = true;
     if (m_running) {
@@ -392,35 +393,45 @@ Color3B Node::getDisplayedColor() const {
 
 // ---- life cycle
 
+// Runs fn(child) over the children as they are now, each retained until its turn is done, from a
+// copy kept on one shared stack (calls nest, each level pops its own part), so walking a subtree
+// allocates nothing once the stack has grown.
+template <class Fn>
+void Node::forChildrenSnapshot(Fn fn) {
+    if (m_children.empty()) return;
+    static std::vector<Node*>* stack = new std::vector<Node*>();   // never destroyed: used during static destruction
+    const size_t base = stack->size();
+    stack->insert(stack->end(), m_children.begin(), m_children.end());
+    const size_t end = stack->size();
+    for (size_t i = base; i < end; ++i) (*stack)[i]->retain();
+    for (size_t i = base; i < end; ++i) {
+        Node* c = (*stack)[i];
+        fn(c);
+        c->release();
+    }
+    stack->resize(base);
+}
+
 void Node::onEnter() {
     m_running = true;
     if (m_advanceEnabled) Scheduler::shared()->addAdvance(this);
-    std::vector<Node*> kids = m_children;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    forChildrenSnapshot([this](Node* c) {
         if (c->m_parent == this && !c->m_running) c->enterTree();
-        c->release();
-    }
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
-    std::vector<Node*> kids = m_children;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    forChildrenSnapshot([this](Node* c) {
         if (c->m_parent == this) c->onEnterTransitionDidFinish();
-        c->release();
-    }
+    });
 }
 
 void Node::onExit() {
     m_running = false;
     Scheduler::shared()->removeAdvance(this);
-    std::vector<Node*> kids = m_children;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    forChildrenSnapshot([this](Node* c) {
         if (c->m_parent == this && c->m_running) c->exitTree();
-        c->release();
-    }
+    });
 }
 
 void Node::enterTree() {
@@ -439,12 +450,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleUpdate();
     unscheduleAllCallbacks();
-    std::vector<Node*> kids = m_children;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
-        c->cleanup();
-        c->release();
-    }
+    forChildrenSnapshot([](Node* c) { c->cleanup(); });
 }
 
 // ---- scheduling

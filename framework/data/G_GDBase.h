@@ -17,6 +17,7 @@
 // - A damaged file leaves the anti-addiction date and seconds as they were before the load (the
 //   reset keeps them, and a damaged file's values are not taken).
 #pragma once
+#include "framework/Export.h"
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@
 
 namespace Y_Arcade {
 
-class G_GDBase : public G_GameData {
+class TAZZLE_EXPORT G_GDBase : public G_GameData {
 public:
     enum MONEY_INDEX { MONEY_GOLD = 0, MONEY_DIAMOND = 1, MONEY_CNT = 3 };
     enum ITEM_INDEX {

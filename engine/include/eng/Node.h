@@ -204,6 +204,8 @@ private:
     void exitTree();
     void markTransformDirty() { m_transformDirty = true; }
     static void treeChanged();
+    template <class Fn>
+    void forChildrenSnapshot(Fn fn);
     long findChild(const Node* child) const;
     void eraseChildAt(size_t index);
 
