@@ -12,6 +12,7 @@
 #include "AllocCounter.h"
 #include "AppBoot.h"
 #include "eng/host.h"
+#include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);
 extern "C" int tazzle_boot_phase();
@@ -26,12 +27,12 @@ void BM_BootToHeadMenu(benchmark::State& state) {
         state.SkipWithError("no native entry");
         return;
     }
-    char tmpl[] = "/tmp/tazzle_bootbench_XXXXXX";
-    if (!::mkdtemp(tmpl)) {
+    eng::testing::TempDir tmp;
+    if (tmp.path().empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::string dir = std::string(tmpl) + "/";
+    const std::string dir = tmp.path();
     long frames = 0;
     {
         bench::AllocScope allocs(state);
@@ -50,7 +51,6 @@ void BM_BootToHeadMenu(benchmark::State& state) {
         }
     }
     state.counters["frames"] = double(frames);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 BENCHMARK(BM_BootToHeadMenu)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include "AllocCounter.h"
 #include "AppBoot.h"
 #include "eng/host.h"
+#include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);
 extern "C" int tazzle_boot_phase();
@@ -21,12 +22,12 @@ namespace {
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
 void BM_HeadMenuFrame(benchmark::State& state) {
-    char tmpl[] = "/tmp/tazzle_menubench_XXXXXX";
-    if (!g_entry || !::mkdtemp(tmpl)) {
+    eng::testing::TempDir tmp;
+    if (!g_entry || tmp.path().empty()) {
         state.SkipWithError("no native entry or temporary folder");
         return;
     }
-    const std::string dir = std::string(tmpl) + "/";
+    const std::string dir = tmp.path();
     if (!bench::bootApp(dir)) {
         state.SkipWithError("boot failed");
         return;
@@ -40,7 +41,6 @@ void BM_HeadMenuFrame(benchmark::State& state) {
         for (auto _ : state) eng::host::step(1);
     }
     eng::host::resetAll();
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 BENCHMARK(BM_HeadMenuFrame)->Unit(benchmark::kMicrosecond);
 

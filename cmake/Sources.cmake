@@ -1,9 +1,10 @@
-# tazzle_glob(OUT dir...): every .cpp below the given source folders (missing folders are skipped).
+# tazzle_glob(OUT dir...): every .cpp below the given source folders, relative to the project's own
+# source folder (missing folders are skipped).
 function(tazzle_glob out)
   set(files)
   foreach(dir IN LISTS ARGN)
-    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir})
-      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    if(EXISTS ${TAZZLE_ROOT}/${dir})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${TAZZLE_ROOT}/${dir}/*.cpp)
       list(APPEND files ${found})
     endif()
   endforeach()

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "framework/G_Doors.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
@@ -11,7 +12,7 @@
 #include "framework/data/G_GDSnake.h"
 #include "framework/data/G_DataIndex.h"
 #include "framework/data/G_GameRun.h"
-#include "frontend/popups/Pop_GotShow.h"
+#include "framework/data/G_ShowCode.h"
 
 namespace Y_Arcade {
 
@@ -38,7 +39,9 @@ void G_AdReward::grant(int type, int value) {
 }
 
 void G_AdReward::onAdResult(int result) {
+    const int waiting = SMS_Charge::sms_isDoing ? SMS_Charge::m_rwdAdType : 0;   // the request this answers
     SMS_Charge::sms_isDoing = 0;
+    SMS_Charge::m_rwdAdType = 0;
     G_GameRun* run = G_GameRun::getShared();
     bool earned = false;
     if (result >= ADS_REVIVE && result <= ADS_DIFF_HINT) {
@@ -52,7 +55,8 @@ void G_AdReward::onAdResult(int result) {
         }
     } else {
         if (run->m_buyState == 1) run->m_buyState = 0;
-        earned = result >= ADS_LUCKY;
+        // A direct answer pays only for the direct request that waits for it, and only once.
+        earned = result >= ADS_LUCKY && result == waiting;
     }
     if (earned) {
         G_GD* gd = G_GD::getShared();
@@ -69,7 +73,7 @@ void G_AdReward::onAdResult(int result) {
 }
 
 void G_AdReward::showGot(int showCode) {
-    if (Pop_GotShow* pop = Pop_GotShow::getShared()) pop->setIn(showCode, true);
+    if (const auto& show = G_Doors::get().showRewardCode) show(showCode);
 }
 
 void G_AdReward::onConnectFBResult(int result) {
@@ -78,7 +82,7 @@ void G_AdReward::onConnectFBResult(int result) {
     G_GDBase* base = G_GD::getShared()->getBase();
     if (base->m_fbCount == 0) {
         base->addMoney(G_GDBase::MONEY_GOLD, kFirstConnectGold, false);
-        showGot(static_cast<int>(Pop_GotShow::makeCode(Pop_GotShow::KIND_GOLD, kFirstConnectGold)));
+        showGot(static_cast<int>(G_ShowCode::makeCode(G_ShowCode::KIND_GOLD, kFirstConnectGold)));
     }
     base->addFBConnected(true);
 }
@@ -93,7 +97,7 @@ void G_AdReward::onSharedFBResult(int result) {
     if (base->isFBShared()) return;
     base->setFBShared(false);
     base->addMoney(G_GDBase::MONEY_DIAMOND, kShareDiamonds, true);
-    showGot(static_cast<int>(Pop_GotShow::makeCode(Pop_GotShow::KIND_DIAMOND, kShareDiamonds)));
+    showGot(static_cast<int>(G_ShowCode::makeCode(G_ShowCode::KIND_DIAMOND, kShareDiamonds)));
 }
 
 }  // namespace Y_Arcade

@@ -5,6 +5,7 @@
 #include "eng/Log.h"
 #include "eng/Sequence.h"
 #include "eng/Sprite.h"
+#include "framework/G_Doors.h"
 #include "framework/G_File.h"
 #include "framework/G_Music.h"
 #include "framework/G_SharedPool.h"
@@ -14,8 +15,6 @@
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GameRun.h"
-#include "frontend/pages/UI_Menu.h"
-#include "frontend/popups/Pop_HongbaoGet.h"
 
 namespace Y_Arcade {
 
@@ -132,15 +131,15 @@ void G_GameLayer::updateMain(float dt) {
     if (run->m_rwdGot) {
         run->m_rwdGot = false;
         if (run->isHongbaoEnable()) {
-            if (Pop_HongbaoGet* pop = Pop_HongbaoGet::getShared()) pop->checkPopup();
+            if (const auto& check = G_Doors::get().checkHongbao) check();
         }
     }
 }
 
 void G_GameLayer::onKeyPressed(eng::KeyCode code, eng::Event* event) {
     if (code != eng::KeyCode::Back) return;
-    UI_Menu* menu = UI_Menu::getShared();
-    if (menu && menu->isShowing() && menu->isTouchEnable()) SMS_Charge::sms_exitGame();
+    const auto& touchable = G_Doors::get().isHeadMenuTouchable;
+    if (touchable && touchable()) SMS_Charge::sms_exitGame();
 }
 
 void G_GameLayer::onKeyReleased(eng::KeyCode code, eng::Event* event) {}

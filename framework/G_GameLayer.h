@@ -22,7 +22,8 @@
 //   fresh singleton that nobody frees.
 // - A screen that cannot be built (its scene file missing) skips the call made on it: the cover
 //   page is not shown (the boot stays in phase 2), no red-envelope check, the back key does
-//   nothing.
+//   nothing. The red-envelope check and the back key's question go through the screens' doors
+//   (G_Doors.h); with a null door there is no check and the back key does nothing.
 #pragma once
 #include "eng/Layer.h"
 

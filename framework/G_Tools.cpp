@@ -1,5 +1,6 @@
 #include "framework/G_Tools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -66,7 +67,7 @@ int64_t dayNumber(int date) {
 
 // A safe entry name: not absolute, not empty, no "." or ".." component leading outside.
 bool safeEntryName(const std::string& name) {
-    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find('\0') != std::string::npos) return false;
     size_t start = 0;
     while (start <= name.size()) {
         size_t stop = name.find_first_of("/\\", start);
@@ -436,6 +437,12 @@ bool G_Tools::unzip(const std::string& zipName, const std::string& /*ignored*/, 
     std::unique_ptr<eng::ZipReader> zip = eng::ZipReader::open(eng::Files::shared()->fullPath(zipName));
     if (!zip) return false;
     eng::Files* files = eng::Files::shared();
+    if (zip->count() > kUnzipCountLimit) return false;
+    uint64_t total = 0;
+    for (size_t i = 0; i < zip->count(); ++i) {
+        total += std::min(zip->size(i), kUnzipEntryLimit + 1);
+        if (total > kUnzipTotalLimit) return false;
+    }
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < zip->count(); ++i) {
         const std::string& name = zip->name(i);

@@ -8,9 +8,11 @@
 // zero and compare distances with a radius with a margin of 0.05.
 //
 // Decisions of this file:
-// - unzip refuses an entry whose name is absolute or has a ".." part (split at '/' and '\'), and an
-//   entry larger than kUnzipEntryLimit bytes; a refused entry, or one that cannot be read or written,
-//   stops the extraction and the result is false. Parent folders of a file entry are created as
+// - unzip refuses an entry whose name is absolute, holds a NUL or has a ".." part (split at '/' and
+//   '\'), and an entry larger than kUnzipEntryLimit bytes; a refused entry, or one that cannot be
+//   read or written, stops the extraction and the result is false. An archive of more than
+//   kUnzipCountLimit entries, or whose entries together declare more than kUnzipTotalLimit bytes,
+//   is refused before anything is written. Parent folders of a file entry are created as
 //   needed. Files are written in chunks of 64 KiB.
 // - adjustAngle keeps its result strictly below a full turn even when the float sum rounds up to it.
 #pragma once
@@ -29,6 +31,8 @@ namespace Y_Arcade {
 class G_Tools {
 public:
     static constexpr uint64_t kUnzipEntryLimit = 64ull * 1024 * 1024;
+    static constexpr uint64_t kUnzipTotalLimit = 256ull * 1024 * 1024;
+    static constexpr size_t kUnzipCountLimit = 4096;
 
     // Clock and dates.
     static int getCurrentDate(int offsetSeconds);

@@ -1,8 +1,11 @@
 #include "framework/G_UINode.h"
 
+#include <typeinfo>
+
 #include "eng/Log.h"
 #include "eng/SceneFile.h"
 #include "eng/Timeline.h"
+#include "eng/TypeName.h"
 #include "eng/ui/Button.h"
 #include "framework/G_Music.h"
 #include "framework/G_UIMgr.h"
@@ -16,7 +19,16 @@ constexpr int kTouchStopTag = 10000;
 const char* const kEnterClip = "animation0";
 const char* const kExitClip = "animation1";
 constexpr int kClickEffect = 14;   // "ef_ui_button"
+
+G_UINode::EnterWatch& enterWatch() {
+    static G_UINode::EnterWatch s_watch;
+    return s_watch;
+}
 }  // namespace
+
+std::string G_UINode::screenName() const { return eng::typeName(typeid(*this)); }
+
+void G_UINode::setEnterWatch(EnterWatch watch) { enterWatch() = std::move(watch); }
 
 G_UINode::G_UINode() = default;
 
@@ -81,6 +93,24 @@ bool G_UINode::takeButtonTouch(eng::Ref* sender, eng::ui::TouchPhase type, int f
     return false;
 }
 
+void G_UINode::bindButton(eng::ui::Button* button, int firstTag, std::function<void(int)> act) {
+    if (!button) return;
+    button->setZoomScale(-0.1f);
+    button->setTouchListener([this, firstTag, act](eng::Ref* sender, eng::ui::TouchPhase phase) {
+        int index = 0;
+        if (takeButtonTouch(sender, phase, firstTag, index) && act) act(index);
+    });
+}
+
+void G_UINode::bindButtons(eng::Node* parent, int firstTag, int count, eng::ui::Button** out,
+                           std::function<void(int)> act) {
+    for (int i = 0; i < count; ++i) {
+        auto* button = findAs<eng::ui::Button>(parent, {firstTag + i});
+        if (out) out[i] = button;
+        bindButton(button, firstTag, act);
+    }
+}
+
 void G_UINode::addToMgr() {
     if (G_UIMgr* mgr = G_UIMgr::getShared()) mgr->addShared(this);
 }
@@ -100,6 +130,7 @@ void G_UINode::playClip(const char* name, std::function<void()> onEnd) {
 
 void G_UINode::setIn(int index, bool animated) {
     if (index >= 0) m_showIndex = index;
+    if (const EnterWatch& watch = enterWatch()) watch(this);
     doEnterStart();
     if (animated && m_root && m_timeline && m_timeline->hasAnimation(kEnterClip)) {
         playClip(kEnterClip, [this] { doEnterEnd(); });

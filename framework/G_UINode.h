@@ -17,7 +17,8 @@
 // Subclass contract: init() = G_UINode::init(), set m_isPop, initWithFile(file) (false when the
 // file did not load: the screen then is not built), find widgets, bind buttons; doEnterStart =
 // base, scheduleUpdate, refresh; doExitStart = base, unscheduleUpdate; doEnterEnd / doExitEnd =
-// base first, then own steps.
+// base first, then own steps. Screen classes get all of it from G_Screen<T> (G_Screen.h) and
+// write only their widgets, their refresh and their actions.
 //
 // Decisions of this file:
 // - initWithFile reports failure (a missing or unreadable scene file, or a timeline that does not
@@ -35,7 +36,10 @@
 namespace eng {
 class Ref;
 class Timeline;
+namespace ui {
+class Button;
 }
+}  // namespace eng
 
 namespace Y_Arcade {
 
@@ -79,6 +83,14 @@ public:
     eng::Node* getTouchStop() const { return m_touchStop; }
     eng::Timeline* getTimeline() const { return m_timeline; }
 
+    // The class name of the screen without its namespace ("UI_Menu").
+    std::string screenName() const;
+
+    // Told of every screen that starts to enter (setIn), before its doEnterStart: the headless
+    // host prints them. One watcher; empty: none.
+    using EnterWatch = std::function<void(G_UINode* screen)>;
+    static void setEnterWatch(EnterWatch watch);
+
     // The singleton pattern of every screen class T (which befriends G_UINode): on first use T is
     // constructed and initialised; on success it is autoreleased, stored in slot and registered
     // with the screen manager (whose retain keeps it alive); when init() fails the object is
@@ -114,10 +126,25 @@ protected:
     // screen's scene file, and returns null when any link is missing.
     eng::Node* findWidget(eng::Node* from, std::initializer_list<int> path);
 
+    // findWidget with the widget's kind: null when the path is missing (logged) or the node found
+    // is of another kind.
+    template <class W>
+    W* findAs(eng::Node* from, std::initializer_list<int> path) {
+        return dynamic_cast<W*>(findWidget(from, path));
+    }
+
     // The button rule shared by the screens whose buttons carry tags firstTag + i: only while the
     // screen is touchable, touch-down plays the click effect and release gives the button's index
     // (tag - firstTag) in `index` and true; every other case gives false.
     bool takeButtonTouch(eng::Ref* sender, eng::ui::TouchPhase type, int firstTag, int& index);
+
+    // Binds one button (null: nothing) with zoom scale -0.1 and the button rule above; a release
+    // runs act(tag - firstTag).
+    void bindButton(eng::ui::Button* button, int firstTag, std::function<void(int)> act);
+    // Binds the run of buttons with tags firstTag .. firstTag + count - 1 under `parent` (each
+    // optional; a missing one is logged) and stores them in out[0 .. count - 1] when out is given.
+    void bindButtons(eng::Node* parent, int firstTag, int count, eng::ui::Button** out,
+                     std::function<void(int)> act);
 
     eng::Node* m_root = nullptr;
     eng::Node* m_panel = nullptr;

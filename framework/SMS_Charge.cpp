@@ -21,6 +21,7 @@ constexpr int kSwitchDefaults[SMS_Charge::SWITCH_CNT] = {0, 0, 0, 1, 0, 0, 0, 0,
 int SMS_Charge::s_switchesInfo[SWITCH_CNT] = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0x7FFFFFFF, 1, 0, 0, 1, 0, 0, 0};
 int SMS_Charge::sms_isDoing = 0;
 std::function<void(int)> SMS_Charge::m_rwdAdCB;
+int SMS_Charge::m_rwdAdType = 0;
 std::string SMS_Charge::sms_savePath;
 
 namespace {
@@ -78,6 +79,7 @@ bool SMS_Charge::callPlayAds(int kind, int type) {
 void SMS_Charge::sms_playAds_reward(int kind, int type, std::function<void(int)> callback) {
     if (sms_isDoing) return;   // one request at a time; this one is dropped, its callback never runs
     sms_isDoing = 1;
+    m_rwdAdType = type;
     m_rwdAdCB = std::move(callback);
     // A request the Java layer cannot take would otherwise never be answered and keep every
     // screen untouchable: answer it now as not earned.

@@ -105,6 +105,7 @@ public:
     static int s_switchesInfo[SWITCH_CNT];
     static int sms_isDoing;                        // 1 while an ad request waits for its answer
     static std::function<void(int)> m_rwdAdCB;     // callback of the waiting ad request
+    static int m_rwdAdType;                        // ad id of the waiting request (0 when none waits)
     static std::string sms_savePath;
 
 private:

@@ -6,11 +6,13 @@
 
 #include "eng/Actions.h"
 #include "eng/Files.h"
+#include "eng/Json.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/CheckBox.h"
 #include "eng/ui/LoadingBar.h"
+#include "framework/G_Doors.h"
 #include "framework/G_File.h"
 #include "framework/data/G_GameRun.h"
 #include "framework/G_Music.h"
@@ -19,11 +21,6 @@
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDResConfig.h"
-#include "frontend/pages/UI_Menu.h"
-#include "frontend/pages/UI_SelectLv.h"
-#include "frontend/popups/Pop_HongbaoGet.h"
-#include "plant/GameData.h"
-#include "plant/GameMusic.h"
 
 namespace Y_Arcade {
 
@@ -37,31 +34,17 @@ constexpr double kTipOut = 1.0;
 constexpr float kTipX = 512, kTipY = 288;
 }  // namespace
 
-UI_Cover* UI_Cover::s_pShared = nullptr;
-
-UI_Cover* UI_Cover::getShared() { return buildShared(s_pShared); }
-
-void UI_Cover::delShared() { dropShared(s_pShared); }
-
-UI_Cover::~UI_Cover() {
-    delete m_resConfig;
-    if (s_pShared == this) s_pShared = nullptr;
-}
-
-bool UI_Cover::init() {
-    if (!G_UINode::init()) return false;
-    m_isPop = 0;
-    if (!initWithFile(kSceneFile)) return false;
-
+bool UI_Cover::initShow() {
     m_loadingPanel = findWidget(m_panel, {kTagLoadingPanel});
-    m_loadingBar = dynamic_cast<eng::ui::LoadingBar*>(findWidget(m_panel, {kTagLoadingPanel, kTagLoadingBar}));
+    m_loadingBar = findAs<eng::ui::LoadingBar>(m_panel, {kTagLoadingPanel, kTagLoadingBar});
     m_startPanel = findWidget(m_panel, {kTagStartPanel});
-    m_startBtn = dynamic_cast<eng::ui::Button*>(findWidget(m_panel, {kTagStartPanel, kTagStartBtn}));
-    m_linkBtn = dynamic_cast<eng::ui::Button*>(findWidget(m_panel, {kTagStartPanel, kTagLinkBtn}));
-    m_agreeBox = dynamic_cast<eng::ui::CheckBox*>(findWidget(m_panel, {kTagStartPanel, kTagAgreeBox}));
+    m_startBtn = findAs<eng::ui::Button>(m_panel, {kTagStartPanel, kTagStartBtn});
+    m_linkBtn = findAs<eng::ui::Button>(m_panel, {kTagStartPanel, kTagLinkBtn});
+    m_agreeBox = findAs<eng::ui::CheckBox>(m_panel, {kTagStartPanel, kTagAgreeBox});
 
-    bindButton(m_startBtn);
-    bindButton(m_linkBtn);
+    // Start (300) acts as 0, link (301) as 1.
+    bindButton(m_startBtn, kTagStartBtn, [this](int i) { doTouchAction_btn(i); });
+    bindButton(m_linkBtn, kTagStartBtn, [this](int i) { doTouchAction_btn(i); });
 
     const bool agreement = SMS_Charge::getSwitchInfo_b(SMS_Charge::SWITCH_AGREEMENT);
     if (m_agreeBox) {
@@ -73,24 +56,13 @@ bool UI_Cover::init() {
     return true;
 }
 
-void UI_Cover::bindButton(eng::ui::Button* button) {
-    if (!button) return;
-    button->setZoomScale(-0.1f);
-    // Start (300) acts as 0, link (301) as 1.
-    button->setTouchListener([this](eng::Ref* sender, eng::ui::TouchPhase phase) {
-        int index = 0;
-        if (takeButtonTouch(sender, phase, kTagStartBtn, index)) doTouchAction_btn(index);
-    });
-}
-
 void UI_Cover::showProgress() {
     if (m_loadingBar) m_loadingBar->setPercent(float(m_prog));
 }
 
 void UI_Cover::doEnterStart() {
-    G_UINode::doEnterStart();
+    G_Screen::doEnterStart();
     m_started = false;
-    scheduleUpdate();
     m_prog = 0;
     m_coverState = COVER_BEGIN;
     m_unzipTarget = 0;
@@ -102,20 +74,9 @@ void UI_Cover::doEnterStart() {
     }
 }
 
-void UI_Cover::doEnterEnd() { G_UINode::doEnterEnd(); }
-
-void UI_Cover::doExitStart() {
-    G_UINode::doExitStart();
-    unscheduleUpdate();
-}
-
 void UI_Cover::doExitEnd() {
-    G_UINode::doExitEnd();
-    // The page never shows again. Keep it alive until the frame's pool drains, so the exit clip's
-    // callback that got us here never runs on a freed node.
-    retain();
-    autorelease();
-    delShared();
+    G_Screen::doExitEnd();
+    dropAfterExit();   // the page never shows again
 }
 
 void UI_Cover::update(float dt) {
@@ -179,6 +140,7 @@ bool UI_Cover::update_load() {
     if (m_prog >= 100) return true;
     ++m_prog;
     showProgress();
+    const G_Doors& doors = G_Doors::get();
     switch (m_prog) {
     case 9:
         G_GC::getShared()->load();
@@ -186,26 +148,25 @@ bool UI_Cover::update_load() {
         G_GameRun::getShared()->m_bootPhase = G_GameRun::BOOT_LOADED;
         break;
     case 10:
-        GameMusic::getInstance()->preloadAll_BGM();
+        if (doors.preloadPlantMusic) doors.preloadPlantMusic();
         G_Music::getShared()->prepareLoad_BG();
         break;
     case 12:
         G_Music::getShared()->play_BG(kMenuMusic, true);
         break;
     case 20:
-        GameMusic::getInstance()->preloadAll_EFF();
+        if (doors.preloadPlantEffects) doors.preloadPlantEffects();
         G_Music::getShared()->prepareLoad_EF();
         break;
     case 40:
-        if (UI_SelectLv* page = UI_SelectLv::getShared()) page->prepareLoad();
-        if (Pop_HongbaoGet* pop = Pop_HongbaoGet::getShared()) pop->prepareLoad();
+        if (doors.preloadPages) doors.preloadPages(m_prog);
         break;
     case 50:
-        GameData::getInstance()->loadData();
+        if (doors.loadPlantData) doors.loadPlantData();
         break;
     case 90:
         G_GameRun::getShared()->initAnti();
-        if (UI_Menu* menu = UI_Menu::getShared()) menu->prepareLoad();
+        if (doors.preloadPages) doors.preloadPages(m_prog);
         break;
     default:
         break;
@@ -220,11 +181,9 @@ bool UI_Cover::checkRes() {
 
     const std::string text = eng::Files::shared()->readText(path);
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsArray() || doc.Empty()) return false;
+    if (!eng::Json::parse(text, doc, nullptr, eng::Json::kStrict) || !doc.IsArray() || doc.Empty()) return false;
 
-    delete m_resConfig;
-    m_resConfig = new G_GDResConfig();
+    m_resConfig = std::make_unique<G_GDResConfig>();
     m_resConfig->load();
 
     for (const rapidjson::Value& item : doc.GetArray()) {
@@ -293,7 +252,7 @@ void UI_Cover::doStart() {
     m_prog = 200;
     setOut(
         [] {
-            if (UI_Menu* menu = UI_Menu::getShared()) menu->setIn(0, true);
+            if (const auto& show = G_Doors::get().showHeadMenu) show();
         },
         true);
 }

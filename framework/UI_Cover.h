@@ -5,7 +5,9 @@
 // anti-addiction tracking. Then it either waits for the player to agree to the terms and press
 // start (remote switch 8 on) or goes straight to the head menu. With the zip-resource setting on
 // it first unpacks the archives listed in "resConfig.json" that are newer than the versions kept
-// in "resConfig.sav". Unlike every other screen it frees itself once it has left.
+// in "resConfig.sav". Unlike every other screen it frees itself once it has left. The pages, the
+// head menu and the plant game are reached through the framework's doors (G_Doors.h); with a null
+// door those steps do nothing.
 //
 // Schedule, for setIn in frame N: the first update (N+1) only marks the page started; N+2 leaves
 // state 0 (to 20, or to 10 to unpack archives first); progress 1 in N+3 ... 100 in N+102; the
@@ -31,10 +33,12 @@
 // - Once it has left, the page drops its manager registration and is freed when the frame's
 //   autorelease pool drains, never inside the exit clip's own callback.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/G_UINode.h"
+#include "framework/G_Screen.h"
+#include "framework/data/G_GDResConfig.h"
 
 namespace eng {
 class Ref;
@@ -47,9 +51,7 @@ class LoadingBar;
 
 namespace Y_Arcade {
 
-class G_GDResConfig;
-
-class UI_Cover : public G_UINode {
+class UI_Cover : public G_Screen<UI_Cover> {
 public:
     enum COVER_STATE {
         COVER_BEGIN = 0,
@@ -69,6 +71,7 @@ public:
     };
 
     static constexpr const char* kSceneFile = "ui01fengmianScene.csb";
+    static constexpr bool kIsPop = false;
     static constexpr const char* kResConfigFile = "resConfig.json";
     static constexpr int kTagLoadingPanel = 1002;
     static constexpr int kTagLoadingBar = 30;
@@ -79,16 +82,9 @@ public:
     static constexpr int kTagTip = 9999;
     static constexpr int kTipZ = 100;
 
-    static UI_Cover* getShared();
-    static UI_Cover* peekShared() { return s_pShared; }   // without building the page
-    static void delShared();
-
-    ~UI_Cover() override;
-    bool init() override;
+    bool initShow();
     void update(float dt) override;
     void doEnterStart() override;
-    void doEnterEnd() override;
-    void doExitStart() override;
     void doExitEnd() override;
 
     void doTouchAction_btn(int i);
@@ -99,12 +95,30 @@ public:
     bool update_load();    // one loading step; true when loading is done
     bool update_unzip();   // one unpacking step; true when unpacking is done
 
+    // Read access for callers and tests.
+    bool isStarted() const { return m_started; }
+    int getCoverState() const { return m_coverState; }
+    int getProgress() const { return m_prog; }
+    eng::Node* getLoadingPanel() const { return m_loadingPanel; }
+    eng::ui::LoadingBar* getLoadingBar() const { return m_loadingBar; }
+    eng::Node* getStartPanel() const { return m_startPanel; }
+    eng::ui::Button* getStartButton() const { return m_startBtn; }
+    eng::ui::Button* getLinkButton() const { return m_linkBtn; }
+    eng::ui::CheckBox* getAgreeBox() const { return m_agreeBox; }
+    const G_GDResConfig* getResConfig() const { return m_resConfig.get(); }
+    const std::vector<UnzipEntry>& getUnzipList() const { return m_unzipList; }
+    int getUnzipTarget() const { return m_unzipTarget; }
+    int getUnzipIndex() const { return m_unzipIndex; }
+
+private:
+    void showProgress();
+
     bool m_started = false;
     eng::Node* m_loadingPanel = nullptr;
     eng::ui::LoadingBar* m_loadingBar = nullptr;
     int m_prog = 0;
     int m_coverState = COVER_BEGIN;
-    G_GDResConfig* m_resConfig = nullptr;   // owned
+    std::unique_ptr<G_GDResConfig> m_resConfig;   // the archive versions, read when archives are listed
     std::vector<UnzipEntry> m_unzipList;
     int m_unzipTarget = 0;
     int m_unzipIndex = 0;
@@ -112,17 +126,6 @@ public:
     eng::ui::Button* m_startBtn = nullptr;
     eng::ui::Button* m_linkBtn = nullptr;
     eng::ui::CheckBox* m_agreeBox = nullptr;
-
-    static UI_Cover* s_pShared;
-
-protected:
-    UI_Cover() = default;
-
-private:
-    friend class G_UINode;
-
-    void bindButton(eng::ui::Button* button);
-    void showProgress();
 };
 
 }  // namespace Y_Arcade

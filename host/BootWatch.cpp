@@ -11,7 +11,7 @@ bool BootWatch::beforeFrame(uint64_t frame) {
     m_seen = true;
     m_phase = p;
     m_changes.emplace_back(p, frame);
-    if (m_print) m_print(formatChange(p, frame));
+    if (m_print) m_print(formatChange(p, frame, m_label));
     return true;
 }
 
@@ -28,10 +28,10 @@ uint64_t BootWatch::firstFrame(int p) const {
     return 0;
 }
 
-std::string BootWatch::formatChange(int phase, uint64_t frame) {
+std::string BootWatch::formatChange(int phase, uint64_t frame, const std::string& label) {
     char line[64];
-    std::snprintf(line, sizeof line, "boot phase %d at frame %" PRIu64, phase, frame);
-    return line;
+    std::snprintf(line, sizeof line, " %d at frame %" PRIu64, phase, frame);
+    return label + line;
 }
 
 }  // namespace tazzle

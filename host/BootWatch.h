@@ -1,5 +1,6 @@
 // Watches the library's boot phase from the host side, through the accessor the library exports,
-// and prints each change as "boot phase %d at frame %llu".
+// and prints each change as "boot phase %d at frame %llu". The same watch serves any other state
+// the library exports a reader for, under its own label (the round's "run state").
 //
 // A phase is reported with the first frame that runs in it: the watcher is asked before every
 // frame with the number of the frame about to run. The phase set by the root layer's init (1,
@@ -30,8 +31,8 @@ public:
     using Reader = std::function<int()>;
     using Printer = std::function<void(const std::string&)>;
 
-    explicit BootWatch(Printer print = nullptr, Reader read = &tazzle_boot_phase)
-        : m_print(std::move(print)), m_read(std::move(read)) {}
+    explicit BootWatch(Printer print = nullptr, Reader read = &tazzle_boot_phase, std::string label = "boot phase")
+        : m_print(std::move(print)), m_read(std::move(read)), m_label(std::move(label)) {}
 
     // Before frame `frame` runs: reads the phase and reports a change. True on a change.
     bool beforeFrame(uint64_t frame);
@@ -44,11 +45,12 @@ public:
     // Every change seen, in order: (phase, first frame).
     const std::vector<std::pair<int, uint64_t>>& changes() const { return m_changes; }
 
-    static std::string formatChange(int phase, uint64_t frame);
+    static std::string formatChange(int phase, uint64_t frame, const std::string& label = "boot phase");
 
 private:
     Printer m_print;
     Reader m_read;
+    std::string m_label;
     int m_phase = -1;
     bool m_seen = false;
     std::vector<std::pair<int, uint64_t>> m_changes;

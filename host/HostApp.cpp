@@ -3,20 +3,51 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <climits>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <thread>
+#include <typeinfo>
 
 #include "eng/Director.h"
 #include "eng/Files.h"
 #include "eng/Log.h"
+#include "eng/Scene.h"
+#include "eng/TypeName.h"
 #include "eng/host.h"
 #include "host/BootWatch.h"
 #include "host/InputScript.h"
+#include "host/SdkStandIn.h"
+
+// Exported by the library: the round's run state (-1 without a game-run state) and the watch of
+// the screens that enter.
+extern "C" int tazzle_run_state();
+extern "C" void tazzle_watch_screens(void (*fn)(const char* name));
 
 namespace tazzle {
 namespace {
+
+// Where the watch lines of screens and scenes go during a run.
+std::function<void(const std::string&)>& watchPrinter() {
+    static std::function<void(const std::string&)> s_print;
+    return s_print;
+}
+
+// The frame a change belongs to: the running frame, or the next one between frames.
+uint64_t changeFrame() {
+    const eng::Director* d = eng::Director::instance();
+    return d->inFrame() ? d->frameNumber() : d->frameNumber() + 1;
+}
+
+void printWatch(const std::string& what) {
+    if (watchPrinter()) watchPrinter()(what + " at frame " + std::to_string(changeFrame()));
+}
+
+void onScreen(const char* name) { printWatch(std::string("screen ") + (name ? name : "?")); }
+
+std::string sceneName(const eng::Scene* scene) { return scene ? eng::typeName(typeid(*scene)) : "null"; }
 
 bool isDirectory(const std::string& p) {
     struct stat st;
@@ -26,6 +57,13 @@ bool isDirectory(const std::string& p) {
 std::string withSlash(std::string p) {
     if (!p.empty() && p.back() != '/') p.push_back('/');
     return p;
+}
+
+// The folder as an absolute path, resolved once at start (the folder exists); as given when it
+// cannot be resolved.
+std::string resolved(const std::string& dir) {
+    char buf[PATH_MAX];
+    return ::realpath(dir.c_str(), buf) ? std::string(buf) : dir;
 }
 
 }  // namespace
@@ -42,9 +80,12 @@ std::string HostApp::usage() {
            "  --frames N       stop after N ticks of 0.02 s\n"
            "  --seconds S      stop after S seconds of game time (S / 0.02 ticks)\n"
            "  --realtime       pace the ticks at 50 per second instead of running flat out\n"
+           "  --no-sdk         run without the stand-in of the Java SDK layer (every SDK call missing)\n"
            "  --help           show this text\n"
            "Without --frames or --seconds the host stops 1 s after the head menu has entered\n"
-           "(or after 3000 ticks). Boot phase changes are printed as 'boot phase P at frame F'.\n"
+           "(or after 3000 ticks). Boot phase changes are printed as 'boot phase P at frame F',\n"
+           "run state changes as 'run state S at frame F', screens that enter as 'screen NAME at\n"
+           "frame F' and scene changes as 'scene pushed|replaced|popped NAME at frame F'.\n"
            "Values may also be given as --option=value.\n"
            "\n"
            "Input script: one command per line, '#' starts a comment. Each line starts with the\n"
@@ -65,8 +106,15 @@ std::string HostApp::usage() {
            "  150 focus 0             the window lost focus (1: regained)\n"
            "  160 fb-connect 1        social connect result (also fb-disconnect, fb-share)\n"
            "  170 save-path /sdcard/x the save path report\n"
+           "The SDK stand-in (off with --no-sdk) keeps an ad request waiting until 'ad N' answers it\n"
+           "and says so ('sdk: ...'); isAdReady answers 1; the banner and the native ad are recorded.\n"
+           "Rounds:\n"
+           "  200 start 6             start mode 6 as the pre-game page does (its last stage)\n"
+           "  200 start 1 4           a level mode (1, 5, 13) at level 4 as the level selection does;\n"
+           "                          another mode with a stage starts at that stage; 14 is refused\n"
            "\n"
-           "Exit status: 0 done, 1 the run failed, 2 bad usage or input.\n";
+           "Exit status: 0 done, 1 the run failed (a run without --frames or --seconds also fails\n"
+           "when the boot never reaches the head menu), 2 bad usage or input.\n";
 }
 
 std::string HostApp::defaultWritable() {
@@ -119,6 +167,12 @@ bool HostApp::parseOptions(int argc, const char* const* argv, const std::string&
                 return false;
             }
             out.realtime = true;
+        } else if (arg == "--no-sdk") {
+            if (hasInline) {
+                error = "option --no-sdk takes no value";
+                return false;
+            }
+            out.sdk = false;
         } else if (arg == "--res") {
             if (!takeValue(out.res)) return false;
         } else if (arg == "--writable") {
@@ -173,15 +227,27 @@ int HostApp::main(int argc, const char* const* argv, const std::string& defaultR
         out << usage();
         return 0;
     }
+    // A file-size limit must not kill the app at its first save past it: the write then fails, and
+    // the save keeps the old file, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     HostApp app(o);
-    BootWatch watch([&out](const std::string& line) { out << line << '\n' << std::flush; });
+    const BootWatch::Printer print = [&out](const std::string& line) { out << line << '\n' << std::flush; };
+    BootWatch watch(print);
+    BootWatch runWatch(print, &tazzle_run_state, "run state");
     const bool defaultLength = tickLimit(o) < 0;
-    app.setTickHook([&watch, defaultLength](long tick) {
+    app.setTickHook([&watch, &runWatch, defaultLength](long tick) {
         const uint64_t frame = eng::Director::instance()->frameNumber() + 1;
         watch.beforeFrame(frame);
+        runWatch.beforeFrame(frame);
         return !(defaultLength && (watch.isDone(frame) || tick > long(BootWatch::kMaxFrames)));
     });
-    return app.run(out, err);
+    const int code = app.run(out, err);
+    // A run without a length of its own is asked to reach the head menu: failing that fails the run.
+    if (code == 0 && defaultLength && watch.firstFrame(BootWatch::kPhaseMenu) == 0) {
+        err << "tazzle: the boot never reached the head menu\n";
+        return 1;
+    }
+    return code;
 }
 
 int HostApp::run(std::ostream& out, std::ostream& err) {
@@ -207,14 +273,26 @@ int HostApp::run(std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    eng::setLogSink([&out](const std::string& line) { out << line << '\n' << std::flush; });
+    const auto print = [&out](const std::string& line) { out << line << '\n' << std::flush; };
+    eng::setLogSink(print);
+    watchPrinter() = print;
+    tazzle_watch_screens(&onScreen);
+    eng::Director::instance()->setSceneWatch(
+        [](const char* change, eng::Scene* scene) { printWatch(std::string("scene ") + change + " " + sceneName(scene)); });
+    if (o.sdk) SdkStandIn::install(print);
     struct SinkGuard {
-        ~SinkGuard() { eng::setLogSink(nullptr); }
+        ~SinkGuard() {
+            SdkStandIn::uninstall();
+            eng::Director::instance()->setSceneWatch(nullptr);
+            tazzle_watch_screens(nullptr);
+            watchPrinter() = nullptr;
+            eng::setLogSink(nullptr);
+        }
     } guard;
 
     eng::host::Config cfg;
-    cfg.resourceRoot = o.res;
-    cfg.writablePath = withSlash(o.writable);
+    cfg.resourceRoot = resolved(o.res);
+    cfg.writablePath = withSlash(resolved(o.writable));
     eng::host::configure(cfg);
     if (!eng::host::boot()) {
         err << "tazzle: the app failed to start\n";

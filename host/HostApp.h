@@ -5,9 +5,15 @@
 // Decisions: ticks count host steps of 0.02 s, including ticks spent in the background (when the
 // engine runs no frame); --frames and --seconds both limit ticks and the smaller limit wins;
 // without either the program runs until a little after the head menu has entered (BootWatch.h).
-// The program prints each boot phase change ("boot phase %d at frame %llu") before the frame's log. Exit codes: 0 done, 1 the run failed (boot,
-// a script command, the writable folder), 2 bad usage (options, unreadable or malformed script,
-// missing resource folder).
+// The program prints each boot phase change ("boot phase %d at frame %llu") and each change of the
+// round's run state ("run state %d at frame %llu") before the frame's log, both with the first
+// frame that runs in the new value; each screen that starts to enter ("screen NAME at frame F")
+// and each scene pushed, replaced or popped ("scene pushed NAME at frame F") as it happens, F being
+// the frame it happens in (the next frame for a change made between frames).
+// Exit codes: 0 done, 1 the run failed (boot, a script command, the writable folder, or a run
+// without --frames/--seconds that never reached the head menu), 2 bad usage (options, unreadable
+// or malformed script, missing resource folder). SIGXFSZ is ignored, so a file-size limit makes
+// saves fail (the old files stay) instead of killing the program.
 #pragma once
 #include <functional>
 #include <iosfwd>
@@ -26,6 +32,7 @@ public:
         double seconds = -1;    // game-time limit, -1 none
         bool realtime = false;
         bool help = false;
+        bool sdk = true;        // the SDK stand-in (SdkStandIn.h); --no-sdk: no Java layer at all
     };
 
     static std::string usage();

@@ -6,6 +6,7 @@
 
 #include "framework/SdkNatives.h"
 #include "host/InputScript.h"
+#include "host/SdkStandIn.h"
 
 namespace tazzle {
 
@@ -48,10 +49,17 @@ std::string joined(const Args& args) {
     return out;
 }
 
+// The ad answer ends the stand-in's waiting request (when the stand-in runs) before it reaches the
+// library, which alone decides what it pays.
+void answerAd(int result) {
+    SdkStandIn::answer(result);
+    sms_playAdsResult(result);
+}
+
 }  // namespace
 
 void registerSdkVerbs() {
-    intVerb("ad", &sms_playAdsResult);
+    intVerb("ad", &answerAd);
     intVerb("focus", &sms_windowFocusChanged);
     intVerb("fb-connect", &sms_connectFBResult);
     intVerb("fb-disconnect", &sms_disconnectFBResult);

@@ -1,9 +1,10 @@
 # Copies the resource sources into the runtime tree as they are, except the table sources under
-# res/tables/ (those are encoded into data/*.bin by resbuild). Run with -DSRC=<res> -DDST=<build>/res.
+# res/tables/ (those are encoded into data/*.bin by resbuild) and the manifest generated.txt (its
+# files are written by resbuild). Run with -DSRC=<res> -DDST=<build>/res.
 file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SRC} ${SRC}/*)
 file(MAKE_DIRECTORY ${DST})
 foreach(e IN LISTS entries)
-  if(e STREQUAL "tables")
+  if(e STREQUAL "tables" OR e STREQUAL "generated.txt")
     continue()
   endif()
   file(COPY ${SRC}/${e} DESTINATION ${DST})

@@ -1,8 +1,8 @@
 #include "AnimJson.h"
 
-#include <rapidjson/error/en.h>
-
 #include <map>
+
+#include "eng/Json.h"
 
 namespace eng {
 
@@ -16,10 +16,7 @@ bool fail(std::string* error, const std::string& msg) {
 }  // namespace
 
 bool AnimJson::parse(const std::string& text, rapidjson::Document& doc, std::string* error) {
-    doc.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.c_str(), text.size());
-    if (doc.HasParseError())
-        return fail(error, std::string("JSON error: ") + rapidjson::GetParseError_En(doc.GetParseError()) +
-                               " at offset " + std::to_string(doc.GetErrorOffset()));
+    if (!Json::parse(text, doc, error)) return false;
     if (!doc.IsObject()) return fail(error, "the root is not an object");
     return true;
 }

@@ -1,5 +1,6 @@
 // Shared reading of the animation descriptors (editor armatures and DragonBones): JSON parsing
-// with comments and trailing commas, and the bone list both formats use.
+// with comments and trailing commas (through Json::parse, with its depth limit), and the bone
+// list both formats use.
 #pragma once
 #include <rapidjson/document.h>
 

@@ -90,6 +90,7 @@ void Director::apply(const Request& r) {
             if (Scene* top = runningScene()) leave(top, false);
             in->retain();
             m_stack.push_back(in);
+            if (m_sceneWatch) m_sceneWatch("pushed", in);
             enterRunning(in);
             break;
         }
@@ -100,6 +101,7 @@ void Director::apply(const Request& r) {
             }
             Scene* top = m_stack.back();
             m_stack.pop_back();
+            if (m_sceneWatch) m_sceneWatch("popped", top);
             leave(top, true);
             top->release();
             enterRunning(m_stack.back());
@@ -108,6 +110,7 @@ void Director::apply(const Request& r) {
         case Request::Replace: {
             auto* fade = dynamic_cast<FadeTransition*>(r.scene);
             Scene* in = unwrap(r.scene);
+            if (m_sceneWatch) m_sceneWatch("replaced", in);
             if (m_stack.empty()) {
                 in->retain();
                 m_stack.push_back(in);

@@ -1,6 +1,7 @@
 #include "eng/Files.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +12,19 @@ namespace {
 std::string withSlash(std::string p) {
     if (!p.empty() && p.back() != '/') p.push_back('/');
     return p;
+}
+
+// A folder given relative to the current directory, made absolute once, so that every path the
+// layer hands out is a full path (a later read of it must not be searched for again).
+std::string absolute(std::string p) {
+    if (!p.empty() && p[0] == '/') return p;
+    while (p.rfind("./", 0) == 0) p.erase(0, 2);
+    if (p == ".") p.clear();
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd)) return p;
+    std::string dir(cwd);
+    if (dir.empty() || dir.back() != '/') dir.push_back('/');
+    return dir + p;
 }
 
 bool isRegularFile(const std::string& p) {
@@ -25,18 +39,20 @@ Files* Files::shared() {
     return &files;
 }
 
+Files::Files() { reset(); }
+
 void Files::reset() {
-    m_root = "res/";
+    m_root = withSlash(absolute("res"));
     m_writable.clear();
     m_search = {m_root};
 }
 
 void Files::setResourceRoot(const std::string& root) {
-    m_root = withSlash(root.empty() ? std::string(".") : root);
+    m_root = withSlash(absolute(root));
     m_search = {m_root};
 }
 
-void Files::setWritablePath(const std::string& path) { m_writable = withSlash(path); }
+void Files::setWritablePath(const std::string& path) { m_writable = path.empty() ? path : withSlash(absolute(path)); }
 
 std::string Files::getWritablePath() {
     if (m_writable.empty()) m_writable = withSlash(m_root + "../writable");
@@ -78,7 +94,7 @@ bool Files::exists(const std::string& name) const { return !fullPath(name).empty
 
 std::vector<uint8_t> Files::readBytes(const std::string& name) const {
     std::vector<uint8_t> out;
-    std::string path = fullPath(name);
+    const std::string path = fullPath(name);   // a full path is taken as it is
     if (path.empty()) return out;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return out;

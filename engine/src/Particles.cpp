@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
+#include <cstring>
 
 #include "FrameTime.h"
 #include "eng/Files.h"
@@ -18,18 +18,57 @@ double Particles::decimalDuration(float d) {
     return std::strtod(buf, nullptr);
 }
 
+namespace {
+
+// A plain scanner (no regular expression: those recurse per character on long inputs).
+struct Scan {
+    const std::string& t;
+    size_t i;
+    void spaces() {
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r' || t[i] == '\v' || t[i] == '\f'))
+            ++i;
+    }
+    bool word(const char* w) {
+        const size_t n = std::strlen(w);
+        if (t.compare(i, n, w) != 0) return false;
+        i += n;
+        return true;
+    }
+};
+
+bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+}  // namespace
+
 bool Particles::parseDuration(const std::string& text, double& duration) {
-    // <key>duration</key> followed (after white space) by <real>v</real> or <integer>v</integer>.
-    static const std::regex re(
-        R"(<key>\s*duration\s*</key>\s*<(real|integer)>\s*([-+0-9.eE]+)\s*</(real|integer)>)");
-    std::smatch m;
-    if (!std::regex_search(text, m, re) || m[1] != m[3]) return false;
-    const std::string num = m[2];
-    char* end = nullptr;
-    const double v = std::strtod(num.c_str(), &end);
-    if (end == num.c_str() || *end != '\0') return false;
-    duration = v;
-    return true;
+    // The first "<key>duration</key>" (white space allowed inside the tags' gaps) followed by
+    // <real>v</real> or <integer>v</integer>; a value closed by the other tag makes the file
+    // unreadable.
+    for (size_t at = text.find("<key>"); at != std::string::npos; at = text.find("<key>", at + 1)) {
+        Scan s{text, at + 5};
+        s.spaces();
+        if (!s.word("duration")) continue;
+        s.spaces();
+        if (!s.word("</key>")) continue;
+        s.spaces();
+        bool real = s.word("<real>");
+        if (!real && !s.word("<integer>")) continue;
+        s.spaces();
+        const size_t start = s.i;
+        while (s.i < text.size() && isNumberChar(text[s.i])) ++s.i;
+        if (s.i == start) continue;
+        const std::string num = text.substr(start, s.i - start);
+        s.spaces();
+        const bool closeReal = s.word("</real>");
+        if (!closeReal && !s.word("</integer>")) continue;
+        if (closeReal != real) return false;
+        char* end = nullptr;
+        const double v = std::strtod(num.c_str(), &end);
+        if (end == num.c_str() || *end != '\0') return false;
+        duration = v;
+        return true;
+    }
+    return false;
 }
 
 Particles* Particles::create(const std::string& plist) {

@@ -1,12 +1,15 @@
 #include "eng/SceneFile.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include "eng/Files.h"
+#include "eng/Json.h"
 #include "eng/Log.h"
 #include "eng/Node.h"
 #include "eng/Sprite.h"
@@ -31,8 +34,6 @@ namespace {
 using rapidjson::Value;
 
 std::string g_lastError;
-
-constexpr unsigned kParseFlags = rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag;
 
 // Reading context: the file being loaded and the first error met.
 struct Ctx {
@@ -128,166 +129,204 @@ void logMissing(const Ctx& c, const char* what, const std::string& name) {
 
 Node* buildNode(const Value& v, Ctx& c, int depth);
 
+// A kind's maker: the node of the kind with its kind-specific state from its JSON v and its "file"
+// (already read); it sets sizeFromImage when the node takes its size from its image. Null on an
+// error (c.error set).
+using KindMaker = Node* (*)(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage);
+
+Node* makePlainNode(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    Node* n = Node::create();
+    if (n) n->setAnchorPoint(Vec2{0, 0});
+    return n;
+}
+
+Node* makeSprite(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    float r[4];
+    bool hasRect = member(v, "rect") != nullptr;
+    if (hasRect && !readArray(v, "rect", r, 4, c)) return nullptr;
+    if (!file.empty() && !imageExists(file)) logMissing(c, "image", file);
+    Sprite* s = nullptr;
+    if (imageExists(file)) {
+        s = hasRect ? Sprite::create(file, Rect(r[0], r[1], r[2], r[3])) : Sprite::create(file);
+        sizeFromImage = true;
+    }
+    return s ? s : Sprite::create();
+}
+
+Node* makeWidget(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    return ui::Widget::create();
+}
+
+Node* makePanel(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    return ui::Panel::create();
+}
+
+Node* makeButton(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    std::string normal, pressed, disabled;
+    float zoom = 0;
+    if (!readString(v, "normal", normal, c) || !readString(v, "pressed", pressed, c) ||
+        !readString(v, "disabled", disabled, c) || !readFloat(v, "zoomScale", zoom, c))
+        return nullptr;
+    for (std::string* f : {&normal, &pressed, &disabled}) {
+        if (!f->empty() && !imageExists(*f)) {
+            logMissing(c, "image", *f);
+            f->clear();
+        }
+    }
+    ui::Button* b = ui::Button::create(normal, pressed, disabled);
+    if (b) b->setZoomScale(zoom);
+    sizeFromImage = !normal.empty();
+    return b;
+}
+
+Node* makeCheckbox(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    bool selected = false;
+    if (!readBool(v, "selected", selected, c)) return nullptr;
+    ui::CheckBox* cb = ui::CheckBox::create();
+    if (cb) cb->setSelected(selected);
+    return cb;
+}
+
+Node* makeText(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    std::string text, font;
+    float size = 20;
+    float col[4] = {255, 255, 255, 255};
+    if (!readString(v, "text", text, c) || !readString(v, "font", font, c) || !readFloat(v, "fontSize", size, c) ||
+        !readArray(v, "textColor", col, 4, c))
+        return nullptr;
+    if (!font.empty() && Files::shared()->fullPath(font).empty()) {
+        logMissing(c, "font", font);
+        font.clear();
+    }
+    ui::Text* t = ui::Text::create(text, font, size);
+    if (t) t->setTextColor(Color4B{byte(col[0]), byte(col[1]), byte(col[2]), byte(col[3])});
+    return t;
+}
+
+Node* makeTextAtlas(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    std::string text, charMap, startChar = "0";
+    float item[2] = {0, 0};
+    if (!readString(v, "text", text, c) || !readString(v, "charMap", charMap, c) ||
+        !readArray(v, "itemSize", item, 2, c) || !readString(v, "startChar", startChar, c))
+        return nullptr;
+    if (!charMap.empty() && !imageExists(charMap)) {
+        logMissing(c, "image", charMap);
+        charMap.clear();
+    }
+    return ui::TextAtlas::create(text, charMap, static_cast<int>(item[0]), static_cast<int>(item[1]), startChar);
+}
+
+Node* makeImageView(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    ui::ImageView* iv = ui::ImageView::create(imageExists(file) ? file : "");
+    if (iv && !file.empty() && !iv->hasTexture()) {
+        logMissing(c, "image", file);
+        iv->loadTexture(file);   // the name is kept; nothing is shown
+    }
+    sizeFromImage = iv && iv->hasTexture();
+    return iv;
+}
+
+Node* makeLoadingBar(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    float percent = 0;
+    if (!readFloat(v, "percent", percent, c)) return nullptr;
+    ui::LoadingBar* lb = ui::LoadingBar::create("", percent);
+    if (lb && !file.empty() && !lb->loadTexture(file)) logMissing(c, "image", file);
+    return lb;
+}
+
+Node* makeScrollView(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    std::string dir = "vertical";
+    bool bounce = false, bar = true;
+    if (!readString(v, "direction", dir, c) || !readBool(v, "bounce", bounce, c) ||
+        !readBool(v, "scrollBar", bar, c))
+        return nullptr;
+    static const std::pair<const char*, ui::ScrollDir> kDirs[] = {
+        {"vertical", ui::ScrollDir::Vertical}, {"horizontal", ui::ScrollDir::Horizontal}, {"both", ui::ScrollDir::Both}};
+    const auto* found = std::find_if(std::begin(kDirs), std::end(kDirs), [&dir](const auto& d) { return dir == d.first; });
+    if (found == std::end(kDirs)) {
+        c.fail("unknown scroll direction \"" + dir + "\"");
+        return nullptr;
+    }
+    const ui::ScrollDir d = found->second;
+    ui::ScrollView* sv = ui::ScrollView::create();
+    if (!sv) return nullptr;
+    sv->setDirection(d);
+    sv->setBounceEnabled(bounce);
+    sv->setScrollBarEnabled(bar);
+    return sv;
+}
+
+Node* makeArmature(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    std::string name;
+    if (!readString(v, "armature", name, c)) return nullptr;
+    std::string playName;
+    int playIndex = -1, loop = -1;
+    bool play = false;
+    if (const Value* p = member(v, "play")) {
+        if (!p->IsObject()) {
+            c.fail("\"play\" must be an object");
+            return nullptr;
+        }
+        if (!readString(*p, "name", playName, c) || !readInt(*p, "index", playIndex, c) ||
+            !readInt(*p, "loop", loop, c))
+            return nullptr;
+        play = !playName.empty() || playIndex >= 0;
+    }
+    std::string missing;
+    Node* a = ui::SceneMedia::armature(file, name, play, playName, playIndex, loop, missing);
+    if (!a) {
+        logMissing(c, "armature", missing);
+        a = Node::create();
+        if (a) a->setAnchorPoint(Vec2{0.5f, 0.5f});
+    }
+    return a;
+}
+
+Node* makeParticles(const Value& v, Ctx& c, const std::string& file, bool& sizeFromImage) {
+    std::string type = "free";
+    bool autoRemove = false;
+    float duration = -1;
+    if (!readString(v, "positionType", type, c) || !readBool(v, "autoRemove", autoRemove, c) ||
+        !readFloat(v, "duration", duration, c))
+        return nullptr;
+    int t = type == "free" ? 0 : type == "relative" ? 1 : type == "grouped" ? 2 : -1;
+    if (t < 0) {
+        c.fail("unknown particle position type \"" + type + "\"");
+        return nullptr;
+    }
+    Node* p = ui::SceneMedia::particles(file, member(v, "duration") != nullptr, duration, t, autoRemove);
+    if (!p) {
+        logMissing(c, "particle file", file);
+        p = Node::create();
+        if (p) p->setAnchorPoint(Vec2{0.5f, 0.5f});
+    }
+    return p;
+}
+
+// Every kind a scene file may name, with its maker.
+const std::pair<const char*, KindMaker> kKinds[] = {
+    {"node", &makePlainNode},
+    {"sprite", &makeSprite},
+    {"widget", &makeWidget},
+    {"panel", &makePanel},
+    {"button", &makeButton},
+    {"checkbox", &makeCheckbox},
+    {"text", &makeText},
+    {"textAtlas", &makeTextAtlas},
+    {"imageView", &makeImageView},
+    {"loadingBar", &makeLoadingBar},
+    {"scrollView", &makeScrollView},
+    {"armature", &makeArmature},
+    {"particles", &makeParticles},
+};
+
 // The kind's node with its kind-specific state; null on an error (c.error set).
 Node* makeKind(const std::string& kind, const Value& v, Ctx& c, bool& sizeFromImage) {
     std::string file;
     if (!readString(v, "file", file, c)) return nullptr;
     sizeFromImage = false;
-
-    if (kind == "node") {
-        Node* n = Node::create();
-        if (n) n->setAnchorPoint(Vec2{0, 0});
-        return n;
-    }
-    if (kind == "sprite") {
-        float r[4];
-        bool hasRect = member(v, "rect") != nullptr;
-        if (hasRect && !readArray(v, "rect", r, 4, c)) return nullptr;
-        if (!file.empty() && !imageExists(file)) logMissing(c, "image", file);
-        Sprite* s = nullptr;
-        if (imageExists(file)) {
-            s = hasRect ? Sprite::create(file, Rect(r[0], r[1], r[2], r[3])) : Sprite::create(file);
-            sizeFromImage = true;
-        }
-        return s ? s : Sprite::create();
-    }
-    if (kind == "widget") return ui::Widget::create();
-    if (kind == "panel") return ui::Panel::create();
-    if (kind == "button") {
-        std::string normal, pressed, disabled;
-        float zoom = 0;
-        if (!readString(v, "normal", normal, c) || !readString(v, "pressed", pressed, c) ||
-            !readString(v, "disabled", disabled, c) || !readFloat(v, "zoomScale", zoom, c))
-            return nullptr;
-        for (std::string* f : {&normal, &pressed, &disabled}) {
-            if (!f->empty() && !imageExists(*f)) {
-                logMissing(c, "image", *f);
-                f->clear();
-            }
-        }
-        ui::Button* b = ui::Button::create(normal, pressed, disabled);
-        if (b) b->setZoomScale(zoom);
-        sizeFromImage = !normal.empty();
-        return b;
-    }
-    if (kind == "checkbox") {
-        bool selected = false;
-        if (!readBool(v, "selected", selected, c)) return nullptr;
-        ui::CheckBox* cb = ui::CheckBox::create();
-        if (cb) cb->setSelected(selected);
-        return cb;
-    }
-    if (kind == "text") {
-        std::string text, font;
-        float size = 20;
-        float col[4] = {255, 255, 255, 255};
-        if (!readString(v, "text", text, c) || !readString(v, "font", font, c) || !readFloat(v, "fontSize", size, c) ||
-            !readArray(v, "textColor", col, 4, c))
-            return nullptr;
-        if (!font.empty() && Files::shared()->fullPath(font).empty()) {
-            logMissing(c, "font", font);
-            font.clear();
-        }
-        ui::Text* t = ui::Text::create(text, font, size);
-        if (t) t->setTextColor(Color4B{byte(col[0]), byte(col[1]), byte(col[2]), byte(col[3])});
-        return t;
-    }
-    if (kind == "textAtlas") {
-        std::string text, charMap, startChar = "0";
-        float item[2] = {0, 0};
-        if (!readString(v, "text", text, c) || !readString(v, "charMap", charMap, c) ||
-            !readArray(v, "itemSize", item, 2, c) || !readString(v, "startChar", startChar, c))
-            return nullptr;
-        if (!charMap.empty() && !imageExists(charMap)) {
-            logMissing(c, "image", charMap);
-            charMap.clear();
-        }
-        return ui::TextAtlas::create(text, charMap, static_cast<int>(item[0]), static_cast<int>(item[1]), startChar);
-    }
-    if (kind == "imageView") {
-        ui::ImageView* iv = ui::ImageView::create(imageExists(file) ? file : "");
-        if (iv && !file.empty() && !iv->hasTexture()) {
-            logMissing(c, "image", file);
-            iv->loadTexture(file);   // the name is kept; nothing is shown
-        }
-        sizeFromImage = iv && iv->hasTexture();
-        return iv;
-    }
-    if (kind == "loadingBar") {
-        float percent = 0;
-        if (!readFloat(v, "percent", percent, c)) return nullptr;
-        ui::LoadingBar* lb = ui::LoadingBar::create("", percent);
-        if (lb && !file.empty() && !lb->loadTexture(file)) logMissing(c, "image", file);
-        return lb;
-    }
-    if (kind == "scrollView") {
-        std::string dir = "vertical";
-        bool bounce = false, bar = true;
-        if (!readString(v, "direction", dir, c) || !readBool(v, "bounce", bounce, c) ||
-            !readBool(v, "scrollBar", bar, c))
-            return nullptr;
-        ui::ScrollDir d;
-        if (dir == "vertical")
-            d = ui::ScrollDir::Vertical;
-        else if (dir == "horizontal")
-            d = ui::ScrollDir::Horizontal;
-        else if (dir == "both")
-            d = ui::ScrollDir::Both;
-        else {
-            c.fail("unknown scroll direction \"" + dir + "\"");
-            return nullptr;
-        }
-        ui::ScrollView* sv = ui::ScrollView::create();
-        if (!sv) return nullptr;
-        sv->setDirection(d);
-        sv->setBounceEnabled(bounce);
-        sv->setScrollBarEnabled(bar);
-        return sv;
-    }
-    if (kind == "armature") {
-        std::string name;
-        if (!readString(v, "armature", name, c)) return nullptr;
-        std::string playName;
-        int playIndex = -1, loop = -1;
-        bool play = false;
-        if (const Value* p = member(v, "play")) {
-            if (!p->IsObject()) {
-                c.fail("\"play\" must be an object");
-                return nullptr;
-            }
-            if (!readString(*p, "name", playName, c) || !readInt(*p, "index", playIndex, c) ||
-                !readInt(*p, "loop", loop, c))
-                return nullptr;
-            play = !playName.empty() || playIndex >= 0;
-        }
-        std::string missing;
-        Node* a = ui::SceneMedia::armature(file, name, play, playName, playIndex, loop, missing);
-        if (!a) {
-            logMissing(c, "armature", missing);
-            a = Node::create();
-            if (a) a->setAnchorPoint(Vec2{0.5f, 0.5f});
-        }
-        return a;
-    }
-    if (kind == "particles") {
-        std::string type = "free";
-        bool autoRemove = false;
-        float duration = -1;
-        if (!readString(v, "positionType", type, c) || !readBool(v, "autoRemove", autoRemove, c) ||
-            !readFloat(v, "duration", duration, c))
-            return nullptr;
-        int t = type == "free" ? 0 : type == "relative" ? 1 : type == "grouped" ? 2 : -1;
-        if (t < 0) {
-            c.fail("unknown particle position type \"" + type + "\"");
-            return nullptr;
-        }
-        Node* p = ui::SceneMedia::particles(file, member(v, "duration") != nullptr, duration, t, autoRemove);
-        if (!p) {
-            logMissing(c, "particle file", file);
-            p = Node::create();
-            if (p) p->setAnchorPoint(Vec2{0.5f, 0.5f});
-        }
-        return p;
+    for (const auto& k : kKinds) {
+        if (kind == k.first) return k.second(v, c, file, sizeFromImage);
     }
     c.fail("unknown kind \"" + kind + "\"");
     return nullptr;
@@ -527,11 +566,8 @@ bool readDocument(const std::string& file, rapidjson::Document& doc, Ctx& c) {
     if (path.empty()) return c.fail("file not found");
     const std::string text = Files::shared()->readText(path);
     if (text.empty()) return c.fail("file is empty or unreadable");
-    doc.Parse<kParseFlags>(text.c_str(), text.size());
-    if (doc.HasParseError()) {
-        return c.fail(std::string("invalid JSON at offset ") + std::to_string(doc.GetErrorOffset()) + ": " +
-                      rapidjson::GetParseError_En(doc.GetParseError()));
-    }
+    std::string error;
+    if (!Json::parse(text, doc, &error)) return c.fail("invalid JSON: " + error);
     if (!doc.IsObject()) return c.fail("not a JSON object");
     const Value* format = member(doc, "format");
     if (!format || !format->IsString() || std::string(format->GetString()) != "eng.scene/1")

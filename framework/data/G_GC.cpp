@@ -109,7 +109,10 @@ int G_GC::getCnt(int table) const {
 template <class T, class ReadFields>
 void G_GC::loadTable(int table, ReadFields read) {
     G_File f(std::string("data/") + kFiles[table], G_File::FILE_OPEN_READ);
-    if (!f.isOpenSucc()) return;
+    if (!f.isOpenSucc()) {
+        eng::log("G_GC: table data/%s missing", kFiles[table]);
+        return;
+    }
     // Every record starts with a fixed-width field, so each pass consumes bytes or over-reads.
     while (!f.isReadOver()) {
         T* r = new T();

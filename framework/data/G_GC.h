@@ -5,7 +5,9 @@
 //
 // get(table, row) outside a table logs the table and row (once per table) and returns a shared
 // default record of the table's class (all fields 0 or empty), so a caller never reads outside.
-// A table id outside 0-13 gives null from get and 0 from getCnt.
+// A table id outside 0-13 gives null from get and 0 from getCnt. A table file that is missing or
+// empty is logged once per load ("G_GC: table data/<file> missing") and leaves the table empty;
+// the save records then keep what their files hold instead of what the table would allow.
 #pragma once
 #include "framework/Export.h"
 #include <string>

@@ -33,7 +33,9 @@ bool applyDelta(int& amount, int delta, bool& changed) {
 
 }  // namespace
 
-G_GDBase::G_GDBase() { reset(); }
+// The anti-addiction count belongs to the day the record is created (reset() leaves it alone), so
+// a fresh install's first seconds count toward that day.
+G_GDBase::G_GDBase() : m_antiDate(today()) { reset(); }
 
 G_GDBase::~G_GDBase() = default;
 

@@ -16,6 +16,8 @@
 // - Loops on counts read from the file stop at the first over-read.
 // - A damaged file leaves the anti-addiction date and seconds as they were before the load (the
 //   reset keeps them, and a damaged file's values are not taken).
+// - The anti-addiction date is today when the record is created, so a fresh install's first run
+//   counts toward its day instead of being dropped as a past day's count at the next start.
 #pragma once
 #include "framework/Export.h"
 #include <string>

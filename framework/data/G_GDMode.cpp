@@ -29,7 +29,9 @@ void G_GDMode::reset() {
 }
 
 void G_GDMode::openFreeModes() {
-    for (int m = 0; m < kModeCnt; ++m)
+    // A mode without a table row (the table missing or short) keeps its stored lock.
+    const int rows = G_GC::getShared()->getCnt(G_GC::CFG_MODE);
+    for (int m = 0; m < kModeCnt && m < rows; ++m)
         if (modeRow(m)->unlockKind == 0) m_locked[m] = 0;
 }
 

@@ -5,7 +5,9 @@
 // Format 2 (972 bytes): version 2, int 16 (modes), int 14 (values per mode), then per mode its lock
 // and its 14 values. Format 1 states 14 values but holds 13 per mode, without value 6 (read as 0).
 // Loading keeps modes 0-15 and values 0-13 and reads and drops anything beyond; it stops at the
-// first over-read, whatever the counts say.
+// first over-read, whatever the counts say. After a good load the modes whose table row has
+// unlock kind 0 are opened; a mode without a row (the mode table missing or short) keeps the lock
+// its file holds, so a missing table never opens modes for good.
 #pragma once
 #include <string>
 

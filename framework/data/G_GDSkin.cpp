@@ -1,5 +1,8 @@
 #include "framework/data/G_GDSkin.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "framework/G_File.h"
 #include "framework/data/G_GC.h"
 #include "framework/data/SkinData.h"
@@ -8,8 +11,8 @@ namespace Y_Arcade {
 
 G_GDSkin::G_GDSkin(int table, int format, bool leaveLast) : m_table(table), m_format(format) {
     int rows = G_GC::getShared()->getCnt(table);
-    m_count = leaveLast ? rows - 1 : rows;
-    if (m_count < 0) m_count = 0;
+    m_tableCount = std::max(leaveLast ? rows - 1 : rows, 0);
+    m_count = m_tableCount;
     m_owned.assign(static_cast<size_t>(m_count), 0);
 }
 
@@ -18,6 +21,8 @@ G_GDSkin::~G_GDSkin() = default;
 void G_GDSkin::reset() {
     G_GC* gc = G_GC::getShared();
     int rows = gc->getCnt(m_table);
+    m_count = m_tableCount;
+    m_owned.assign(static_cast<size_t>(m_count), 0);
     for (int i = 0; i < m_count; ++i) {
         bool free = i < rows && static_cast<const SkinData*>(gc->get(m_table, i))->isFree();
         m_owned[static_cast<size_t>(i)] = free ? 1 : 0;
@@ -39,6 +44,13 @@ bool G_GDSkin::load(G_File* f) {
     int version = f->readInt();
     m_skin = f->readInt();
     int stored = f->readInt();
+    if (stored > m_count && G_GC::getShared()->getCnt(m_table) == 0) {
+        // Without its table the record cannot know its skins: it takes the stored ones (as many
+        // as the file holds), so that saving it again gives back the same flags.
+        uint64_t left = f->isOverLoad() ? 0 : (f->getSize() - f->getCursor()) / 4;
+        m_count = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(stored), left));
+        m_owned.resize(static_cast<size_t>(m_count), 0);
+    }
     for (int i = 0; i < stored && !f->isOverLoad(); ++i) {
         int v = f->readInt();
         if (i < m_count) m_owned[static_cast<size_t>(i)] = v;

@@ -11,6 +11,10 @@
 //   counts as not free.
 // - setSkin and doSkinGot with an index outside 0..n-1 do nothing; a loaded m_skin outside
 //   0..n-1 becomes 0.
+// - A record whose skin table is missing (no rows) takes n from its file when it loads, and keeps
+//   every stored flag, so its file never shrinks because the table was missing (the table itself
+//   is logged as missing by G_GC). A reset goes back to the table's count. A table that is present
+//   but shorter keeps only its rows' flags.
 #pragma once
 #include <string>
 #include <vector>
@@ -49,6 +53,7 @@ protected:
 
     int m_table;
     int m_format;
+    int m_tableCount = 0;   // n from the table at creation
 };
 
 }  // namespace Y_Arcade

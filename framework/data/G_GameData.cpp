@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "eng/Log.h"
 #include "framework/G_File.h"
 
 namespace Y_Arcade {
@@ -22,18 +23,19 @@ bool G_GameData::isBadContent(const G_File* f) { return !f->isReadOver() || f->i
 bool G_GameData::save() {
     std::string path = getFilePath();
     std::string tmp = path + ".tmp";
-    bool written;
+    bool opened = false, written = false;
     {
         G_File f(tmp, G_File::FILE_OPEN_WRITE);
-        if (!f.isOpenSucc()) return true;
-        save(&f);
-        written = f.isWriteSucc();
+        opened = f.isOpenSucc();
+        if (opened) {
+            save(&f);
+            written = f.isWriteSucc();
+        }
     }
-    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return true;
-    }
-    return false;
+    if (written && std::rename(tmp.c_str(), path.c_str()) == 0) return false;
+    if (opened) std::remove(tmp.c_str());
+    eng::log("save failed: %s", path.c_str());
+    return true;
 }
 
 bool G_GameData::load() {

@@ -6,7 +6,8 @@
 //
 // Saving writes the same bytes to "<name>.tmp" in the same folder, checks that every write reached
 // the file, and renames it over the old file, so a kill or a full disk in the middle of a save
-// leaves the previous file whole. save() and load() return true on failure (file not opened, or
+// leaves the previous file whole. A failed save logs "save failed: <path>" once and keeps the old
+// file. save() and load() return true on failure (file not opened, or
 // for save also not written); load() of a bad file resets the object and returns false.
 #pragma once
 #include "framework/Export.h"

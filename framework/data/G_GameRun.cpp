@@ -5,8 +5,8 @@
 #include "eng/Actions.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
-#include "framework/G_AdReward.h"
 #include "framework/SMS_Charge.h"
+#include "framework/data/G_AdIds.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
 

@@ -3,58 +3,39 @@
 // spot-the-differences levels, kept as the show index). Unlike the other pages it unregisters
 // itself once its exit has ended, so the next getShared() builds a fresh page.
 //
-// Head buttons 300-303 (panel child 300) act only while the page is touchable: touch-down plays
-// the click effect, release runs doTouchAction_btn(tag - 300); 302 goes back to the head menu.
-// Button 303 shows only for type 1.
+// Head buttons 300-303 (panel child 300): release of 300 + i runs doTouchAction_btn(i); 302 goes
+// back to the head menu. Button 303 shows only for type 1.
 //
 // Decisions of this file:
 // - The level strip, the reward payments and the level start are not part of this page yet; the
 //   buttons other than 302 do nothing.
 #pragma once
-#include "eng/Input.h"
-#include "framework/G_UINode.h"
+#include "framework/G_Screen.h"
 
-namespace eng {
-class Ref;
-namespace ui {
+namespace eng::ui {
 class Button;
 }
-}  // namespace eng
 
 namespace Y_Arcade {
 
-class UI_SelectLv : public G_UINode {
+class UI_SelectLv : public G_Screen<UI_SelectLv> {
 public:
     enum LV_TYPE { LV_FRUIT = 0, LV_VIRUS = 1, LV_DIFFERENCES = 2 };
+    static constexpr const char* kSceneFile = "ui24selectScene1.csb";
+    static constexpr bool kIsPop = false;
     static constexpr int kButtonCnt = 4;
 
-    static UI_SelectLv* getShared();
-    static void delShared();
-
-    ~UI_SelectLv() override;
-    void update(float dt) override;
-    bool init() override;
+    bool initShow();
     void doEnterStart() override;
-    void doEnterEnd() override;
-    void doExitStart() override;
     void doExitEnd() override;
-
-    void touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type);
     void doTouchAction_btn(int index);
 
     eng::ui::Button* getButton(int index) const {
         return (index >= 0 && index < kButtonCnt) ? m_buttons[index] : nullptr;
     }
 
-protected:
-    UI_SelectLv() = default;
-
 private:
-    friend class G_UINode;
-
     eng::ui::Button* m_buttons[kButtonCnt] = {};
-
-    static UI_SelectLv* s_pShared;
 };
 
 }  // namespace Y_Arcade

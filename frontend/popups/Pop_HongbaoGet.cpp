@@ -13,7 +13,6 @@ namespace Y_Arcade {
 
 namespace {
 constexpr int kCloseTag = 300;
-constexpr int kFirstButtonTag = 300;
 constexpr int kAmountTag = 200;
 constexpr int kBalanceTag = 201;
 constexpr int kCapTag = 400;
@@ -26,28 +25,12 @@ void setTextf(eng::ui::Text* text, const char* fmt, double v) {
 }
 }  // namespace
 
-Pop_HongbaoGet* Pop_HongbaoGet::s_pShared = nullptr;
-
-Pop_HongbaoGet* Pop_HongbaoGet::getShared() { return buildShared(s_pShared); }
-
-void Pop_HongbaoGet::delShared() { dropShared(s_pShared); }
-
-Pop_HongbaoGet::~Pop_HongbaoGet() {
-    if (s_pShared == this) s_pShared = nullptr;
-}
-
-bool Pop_HongbaoGet::init() {
-    if (!G_UINode::init()) return false;
-    m_isPop = 1;
-    if (!initWithFile("ui28hongbaoScene.csb")) return false;
-    m_closeBtn = dynamic_cast<eng::ui::Button*>(findWidget(m_panel, {kCloseTag}));
-    if (m_closeBtn) {
-        m_closeBtn->setZoomScale(-0.1f);
-        m_closeBtn->setTouchListener([this](eng::Ref* sender, eng::ui::TouchPhase type) { touchEvent_btn(sender, type); });
-    }
-    m_amountText = dynamic_cast<eng::ui::Text*>(findWidget(m_panel, {kAmountTag}));
-    m_balanceText = dynamic_cast<eng::ui::Text*>(findWidget(m_panel, {kBalanceTag}));
-    m_capText = dynamic_cast<eng::ui::Text*>(findWidget(m_panel, {kCapTag}));
+bool Pop_HongbaoGet::initShow() {
+    m_closeBtn = findAs<eng::ui::Button>(m_panel, {kCloseTag});
+    bindButton(m_closeBtn, kFirstButtonTag, [this](int i) { doTouchAction_btn(i); });
+    m_amountText = findAs<eng::ui::Text>(m_panel, {kAmountTag});
+    m_balanceText = findAs<eng::ui::Text>(m_panel, {kBalanceTag});
+    m_capText = findAs<eng::ui::Text>(m_panel, {kCapTag});
     if (m_capText) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%d", static_cast<int>(G_GD::getShared()->getBase()->getHongbaoMax()));
@@ -55,22 +38,6 @@ bool Pop_HongbaoGet::init() {
     }
     return true;
 }
-
-void Pop_HongbaoGet::doEnterStart() {
-    G_UINode::doEnterStart();
-    scheduleUpdate();
-}
-
-void Pop_HongbaoGet::doEnterEnd() { G_UINode::doEnterEnd(); }
-
-void Pop_HongbaoGet::doExitStart() {
-    G_UINode::doExitStart();
-    unscheduleUpdate();
-}
-
-void Pop_HongbaoGet::doExitEnd() { G_UINode::doExitEnd(); }
-
-void Pop_HongbaoGet::update(float dt) {}
 
 float Pop_HongbaoGet::calcAmount(float total, int count, float cap, int r70, int r250) {
     float d = 1.0f;
@@ -100,11 +67,6 @@ bool Pop_HongbaoGet::checkPopup() {
 void Pop_HongbaoGet::setShowInfo(float amount, float balance) {
     setTextf(m_amountText, "%0.2f", amount);
     setTextf(m_balanceText, "%0.2f", balance);
-}
-
-void Pop_HongbaoGet::touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type) {
-    int index = 0;
-    if (takeButtonTouch(sender, type, kFirstButtonTag, index)) doTouchAction_btn(index);
 }
 
 void Pop_HongbaoGet::doTouchAction_btn(int index) {

@@ -11,36 +11,22 @@
 // Widgets under the panel: 300 close button, 200 amount text, 201 balance text, 400 cap text
 // ("%d" of the cap, written once). The close button acts only while the popup is touchable.
 #pragma once
-#include "eng/Input.h"
-#include "framework/G_UINode.h"
+#include "frontend/popups/PopupFrame.h"
 
-namespace eng {
-class Ref;
-namespace ui {
+namespace eng::ui {
 class Button;
 class Text;
-}  // namespace ui
-}  // namespace eng
+}  // namespace eng::ui
 
 namespace Y_Arcade {
 
-class Pop_HongbaoGet : public G_UINode {
+class Pop_HongbaoGet : public PopupFrame<Pop_HongbaoGet> {
 public:
-    static Pop_HongbaoGet* getShared();
-    static void delShared();
+    static constexpr const char* kSceneFile = "ui28hongbaoScene.csb";
 
-    ~Pop_HongbaoGet() override;
-    void update(float dt) override;
-    bool init() override;
-    void doEnterStart() override;
-    void doEnterEnd() override;
-    void doExitStart() override;
-    void doExitEnd() override;
-
+    bool initShow();
     bool checkPopup();
     void setShowInfo(float amount, float balance);
-
-    void touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type);
     void doTouchAction_btn(int index);
 
     // The grant for a total granted so far, a grant count and the cap, given the two random draws
@@ -51,14 +37,6 @@ public:
     eng::ui::Text* m_amountText = nullptr;
     eng::ui::Text* m_balanceText = nullptr;
     eng::ui::Text* m_capText = nullptr;
-
-protected:
-    Pop_HongbaoGet() = default;
-
-private:
-    friend class G_UINode;
-
-    static Pop_HongbaoGet* s_pShared;
 };
 
 }  // namespace Y_Arcade

@@ -17,15 +17,15 @@ namespace {
 class GFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = datatest::makeTempDir();
+        dir = tmp.path();
         eng::Files::shared()->setResourceRoot(dir);
         eng::Files::shared()->setWritablePath(dir);
     }
-    void TearDown() override { datatest::removeTree(dir); }
     std::string put(const std::string& name, const std::vector<uint8_t>& bytes) {
         datatest::writeFile(dir + name, bytes);
         return dir + name;
     }
+    eng::testing::TempDir tmp;
     std::string dir;
 };
 

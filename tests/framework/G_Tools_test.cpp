@@ -207,12 +207,12 @@ void makeZip(const std::string& path, const std::vector<Entry>& entries) {
 class GToolsUnzip : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = datatest::makeTempDir();
+        dir = tmp.path();
         eng::Files::shared()->setResourceRoot(dir);
         dest = dir + "out";
         eng::Files::shared()->createDirectory(dest);
     }
-    void TearDown() override { datatest::removeTree(dir); }
+    eng::testing::TempDir tmp;
     std::string dir, dest;
 };
 
@@ -239,6 +239,42 @@ TEST_F(GToolsUnzip, RefusesNamesLeavingTheFolderAndReportsFailure) {
     }
 }
 
+// An archive that would unpack into too many files or too many bytes is refused before anything
+// is written (a small archive of zeros can declare gigabytes).
+TEST_F(GToolsUnzip, RefusesArchivesTooLargeInAllBeforeWritingAnything) {
+    {
+        std::vector<Entry> many;
+        for (size_t i = 0; i <= G_Tools::kUnzipCountLimit; ++i) many.push_back({"f" + std::to_string(i), "x"});
+        makeZip(dir + "many.zip", many);
+        EXPECT_FALSE(G_Tools::unzip("many.zip", "", dest));
+        EXPECT_FALSE(datatest::fileExists(dest + "/f0"));
+    }
+    {
+        // Entries that each declare the per-entry cap, together more than the total: written raw,
+        // so the archive stays small whatever it declares.
+        zipFile zf = zipOpen((dir + "bomb.zip").c_str(), APPEND_STATUS_CREATE);
+        ASSERT_NE(zf, nullptr);
+        for (uint64_t n = 0; n * G_Tools::kUnzipEntryLimit <= G_Tools::kUnzipTotalLimit; ++n) {
+            zip_fileinfo info{};
+            ASSERT_EQ(zipOpenNewFileInZip2(zf, ("z" + std::to_string(n)).c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                           Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1),
+                      ZIP_OK);
+            const char stored[] = {0x03, 0x00};   // an empty deflate stream
+            zipWriteInFileInZip(zf, stored, sizeof stored);
+            zipCloseFileInZipRaw(zf, static_cast<uLong>(G_Tools::kUnzipEntryLimit), 0);
+        }
+        zipClose(zf, nullptr);
+        EXPECT_FALSE(G_Tools::unzip("bomb.zip", "", dest));
+        EXPECT_FALSE(datatest::fileExists(dest + "/z0"));
+    }
+    // At the caps themselves everything is unpacked.
+    std::vector<Entry> enough;
+    for (size_t i = 0; i < G_Tools::kUnzipCountLimit; ++i) enough.push_back({"e" + std::to_string(i), "y"});
+    makeZip(dir + "enough.zip", enough);
+    EXPECT_TRUE(G_Tools::unzip("enough.zip", "", dest));
+    EXPECT_TRUE(datatest::fileExists(dest + "/e4095"));
+}
+
 TEST_F(GToolsUnzip, MissingOrUnwritableTargetsFail) {
     EXPECT_FALSE(G_Tools::unzip("", "", dest));
     EXPECT_FALSE(G_Tools::unzip("none.zip", "", dest));
@@ -252,7 +288,8 @@ TEST_F(GToolsUnzip, MissingOrUnwritableTargetsFail) {
 // ---- screen capture --------------------------------------------------------------------------
 
 TEST(GToolsScreen, CapturesTheRunningSceneBesideTheWritableFolder) {
-    std::string dir = datatest::makeTempDir();
+    eng::testing::TempDir tmp;
+    const std::string dir = tmp.path();
     eng::Files::shared()->setWritablePath(dir + "w/");
     eng::Files::shared()->createDirectory(dir + "w");
     EXPECT_EQ(G_Tools::getScreenImage(), nullptr);   // no running scene yet
@@ -268,7 +305,6 @@ TEST(GToolsScreen, CapturesTheRunningSceneBesideTheWritableFolder) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getContentSize(), eng::Director::instance()->winSize());
     eng::Director::instance()->reset();
-    datatest::removeTree(dir);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "framework/data/G_GDBase.h"
 #include "host/BootWatch.h"
 #include "host/HostApp.h"
+#include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -75,11 +76,9 @@ class HostBootTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(g_nativeEntry, nullptr);
-        char tmpl[] = "/tmp/tazzle_boot_XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = std::string(tmpl) + "/";
+        dir = tmp.path();
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+    eng::testing::TempDir tmp;
     std::string dir;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/HostApp.h"
+#include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -32,9 +33,8 @@ class HostScriptTapTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(HostScriptTapTest, StartButtonLeadsToTheHeadMenuOnlyWhenTapped) {
     ASSERT_NE(g_entry, nullptr);
-    char tmpl[] = "/tmp/tazzle_tap_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    const std::string dir = std::string(tmpl) + "/";
+    eng::testing::TempDir tmp;
+    const std::string dir = tmp.path();
     const std::string script = dir + "run.txt";
     std::ofstream(script) << kSwitches << GetParam().taps;
 
@@ -45,7 +45,6 @@ TEST_P(HostScriptTapTest, StartButtonLeadsToTheHeadMenuOnlyWhenTapped) {
     const std::string log = out.str();
     EXPECT_NE(log.find("boot phase 3 at frame"), std::string::npos);
     EXPECT_EQ(log.find("boot phase 4 at frame") != std::string::npos, GetParam().reachesMenu) << log.substr(0, 3000);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 // The cover is shown in frame 151, loading ends about 105 frames later and the start button then

@@ -101,6 +101,7 @@ TEST_F(SdkVerbsTest, AdAnswerEndsTheOutstandingRequest) {
     std::vector<int> got;
     // No Java layer here: keep the request outstanding by marking it sent.
     SMS_Charge::sms_isDoing = 1;
+    SMS_Charge::m_rwdAdType = 14;   // the lucky wheel's request
     SMS_Charge::m_rwdAdCB = [&](int earned) { got.push_back(earned); };
     InputScript script;
     std::string error;

@@ -31,10 +31,10 @@ add_custom_target(java_standin DEPENDS ${_java_classes}/.stamp)
 # the test drives are one and the same copy.
 file(GLOB _jvm_test_sources CONFIGURE_DEPENDS ${_java_dir}/*.cpp)
 add_executable(test_java ${_jvm_test_sources})
-target_include_directories(test_java PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIRS})
+target_include_directories(test_java PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${TAZZLE_ROOT} ${JNI_INCLUDE_DIRS})
 target_link_libraries(test_java PRIVATE Tazzle eng_headers ${JNI_LIBRARIES} Threads::Threads GTest::gtest GTest::gtest_main)
 target_compile_definitions(test_java PRIVATE
-  TAZZLE_RES_DIR="${CMAKE_BINARY_DIR}/res"
+  TAZZLE_RES_DIR="${TAZZLE_BUILD}/res"
   TAZZLE_JAVA_CLASSES="${_java_classes}"
   TAZZLE_LIBRARY_FILE="$<TARGET_FILE:Tazzle>")
 add_dependencies(test_java java_standin resources)

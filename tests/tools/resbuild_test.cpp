@@ -13,12 +13,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "eng/Files.h"
+#include "testing/TempDir.h"
 #include "framework/data/AchiData.h"
 #include "framework/data/DailyData.h"
 #include "framework/data/DiffData.h"
@@ -63,20 +65,12 @@ std::string readText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
-
 // Temporary folders of the test, removed when the test's process ends.
-struct TempDirs {
-    std::vector<std::string> dirs;
-    ~TempDirs() {
-        for (const std::string& d : dirs) ::nftw(d.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-    }
-} g_tempDirs;
+std::vector<std::unique_ptr<eng::testing::TempDir>> g_tempDirs;
 
 std::string tempDir() {
-    char tmpl[] = "/tmp/tazzle_tool_XXXXXX";
-    g_tempDirs.dirs.push_back(std::string(::mkdtemp(tmpl)) + "/");
-    return g_tempDirs.dirs.back();
+    g_tempDirs.push_back(std::make_unique<eng::testing::TempDir>());
+    return g_tempDirs.back()->path();
 }
 
 // The JSON rows of a source or dump text, skipping blank and comment lines.

@@ -2,7 +2,11 @@
 //   resbuild tables SRC_DIR OUT_DIR   encode every table source SRC_DIR/<stem>.jsonl into OUT_DIR/<stem>.bin
 //   resbuild encode SRC.jsonl OUT.bin encode one table source (the table is named by the file's stem)
 //   resbuild --dump FILE.bin          print a table back in its source form (named by the file's stem)
+//   resbuild generate MANIFEST OUT_DIR write every image and font the manifest lists (Manifest.h)
 // A malformed source row is an error naming the file and line; the exit status is then 1.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -10,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Manifest.h"
 #include "TableCodec.h"
 #include "TableSchema.h"
 
@@ -60,11 +65,42 @@ int encodeOne(const resbuild::TableSchema& schema, const std::string& src, const
     return 0;
 }
 
+// Creates the folders of a relative path below root (as needed).
+bool makeParents(const std::string& root, const std::string& path) {
+    for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const std::string dir = root + "/" + path.substr(0, slash);
+        if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+int generateAll(const std::string& manifest, const std::string& outDir) {
+    std::string text;
+    if (!readFile(manifest, text)) {
+        std::fprintf(stderr, "%s: cannot read\n", manifest.c_str());
+        return 1;
+    }
+    std::vector<resbuild::GeneratedFile> files;
+    std::string error;
+    if (!resbuild::parseManifest(text, manifest, files, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    for (const resbuild::GeneratedFile& f : files) {
+        if (!makeParents(outDir, f.path) || !writeFile(outDir + "/" + f.path, resbuild::generate(f))) {
+            std::fprintf(stderr, "%s/%s: cannot write\n", outDir.c_str(), f.path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: resbuild tables SRC_DIR OUT_DIR\n"
                  "       resbuild encode SRC.jsonl OUT.bin\n"
-                 "       resbuild --dump FILE.bin\n");
+                 "       resbuild --dump FILE.bin\n"
+                 "       resbuild generate MANIFEST OUT_DIR\n");
     return 2;
 }
 
@@ -86,6 +122,7 @@ int main(int argc, char** argv) {
         }
         return encodeOne(*t, args[1], args[2]);
     }
+    if (args.size() == 3 && args[0] == "generate") return generateAll(args[1], args[2]);
     if (args.size() == 2 && args[0] == "--dump") {
         const resbuild::TableSchema* t = resbuild::findTable(stemOf(args[1]));
         if (!t) {

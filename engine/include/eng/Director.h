@@ -85,6 +85,12 @@ public:
     // Host use: tear down now if not yet ended, then return to a fresh director (frame 0).
     void reset();
 
+    // Told of every scene change as it is applied (phase 0 of a frame): "pushed" (run and push:
+    // the new top), "replaced" (the new top) or "popped" (the scene taken off). Host use: the
+    // headless host prints them. Kept by reset().
+    using SceneWatch = std::function<void(const char* change, Scene* scene)>;
+    void setSceneWatch(SceneWatch watch) { m_sceneWatch = std::move(watch); }
+
 private:
     Director() = default;
     struct Request {
@@ -124,6 +130,7 @@ private:
 
     std::vector<DrawRecord> m_drawList;
     std::vector<DrawRecord>* m_drawTarget = nullptr;
+    SceneWatch m_sceneWatch;
 };
 
 }  // namespace eng

@@ -2,6 +2,9 @@
 // the writable folder and directories.
 //
 // Decisions of the layer:
+// - The resource root and the writable folder are made absolute when they are set (a relative one
+//   lies under the current directory), so every path the layer hands out is a full path, and a
+//   full path is never searched again: handing fullPath's result back to a read finds that file.
 // - The search list starts as [resource root]. Entries are folders ending in '/'; a relative entry
 //   lies under the resource root ("loading" -> <root>/loading/), an absolute one is taken as given.
 // - fullPath(""): ""; an absolute name is returned when it exists; a relative name is tried against
@@ -38,13 +41,14 @@ public:
     bool createDirectory(const std::string& path);    // recursive; true if it exists afterwards
     bool directoryExists(const std::string& path) const;
 
-    void reset();   // root "res", default search list, no writable path
+    void reset();   // root "res" under the current directory, default search list, no writable path
 
 private:
+    Files();
     std::string entryFor(const std::string& path) const;
-    std::string m_root = "res/";
+    std::string m_root;
     std::string m_writable;
-    std::vector<std::string> m_search{"res/"};
+    std::vector<std::string> m_search;
 };
 
 }  // namespace eng

@@ -211,19 +211,7 @@ private:
 
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;
-    // The sort keeps its work to what changed: children [0, m_sortedEnd) were in order at the last
-    // sort, except those flagged m_zMoved (their z changed since; m_movedCount of them at most);
-    // children from m_sortedEnd on arrived since. Only these are placed again.
     bool m_childrenDirty = false;
-    bool m_zMoved = false;
-    bool m_isWidget = false;
-    bool m_isLayer = false;
-    unsigned m_movedCount = 0;
-    size_t m_sortedEnd = 0;
-    int m_touchListenerCount = 0;   // kept by Input
-    int m_keyListenerCount = 0;
-    long m_touchSlot = -1;          // place in Input's list of touch receivers, -1 when not in it
-    bool m_widgetTouch = false;     // a widget with touch handling on
     uint64_t m_arrival = 0;
     int m_tag = kNoTag;
     std::string m_name;
@@ -237,8 +225,6 @@ private:
     bool m_ignoreAnchor = false;
     mutable bool m_transformDirty = true;
     mutable Affine m_toParent;
-    mutable float m_trigRotation = 0;   // the rotation m_cos and m_sin were taken for
-    mutable float m_cos = 1, m_sin = 0;
 
     bool m_visible = true;
     uint8_t m_opacity = 255;
@@ -251,8 +237,24 @@ private:
     long m_updateSlot = -1;
     long m_advanceSlot = -1;
     int m_timerCount = 0;
-    long m_timerHead = -1;   // the scheduler's chain of this node's timers
     std::vector<Action*> m_actions;   // in start order; the action manager holds the references
+
+    // Below: what only changes and events read, kept apart from what every frame's visit reads.
+    // The sort keeps its work to what changed: children [0, m_sortedEnd) were in order at the last
+    // sort, except those flagged m_zMoved (their z changed since; m_movedCount of them at most);
+    // children from m_sortedEnd on arrived since. Only these are placed again.
+    size_t m_sortedEnd = 0;
+    unsigned m_movedCount = 0;
+    bool m_zMoved = false;
+    bool m_isWidget = false;
+    bool m_isLayer = false;
+    bool m_widgetTouch = false;     // a widget with touch handling on
+    int m_touchListenerCount = 0;   // kept by Input
+    int m_keyListenerCount = 0;
+    long m_touchSlot = -1;          // place in Input's list of touch receivers, -1 when not in it
+    long m_timerHead = -1;          // the scheduler's chain of this node's timers
+    mutable float m_trigRotation = 0;   // the rotation m_cos and m_sin were taken for
+    mutable float m_cos = 1, m_sin = 0;
 };
 
 }  // namespace eng

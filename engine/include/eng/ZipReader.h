@@ -1,9 +1,12 @@
 // Zip archive reading over minizip: entries in archive order (folder entries end in '/'), each read
-// whole. Name checks and size limits belong to the caller that unpacks.
+// whole. Names are kept at their stored length (they may hold any byte, a NUL too); an archive
+// with a name of PATH_MAX bytes or more does not open (logged). Name checks and size limits
+// belong to the caller that unpacks.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -22,6 +25,7 @@ private:
     void* m_zip = nullptr;
     std::vector<std::string> m_names;
     std::vector<uint64_t> m_sizes;
+    std::vector<std::pair<uint64_t, uint64_t>> m_positions;   // where each entry's header is, to go straight to it
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ constexpr int kYesterday = 20240304;
 class DataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = makeTempDir();
+        dir = tmp.path();
         eng::Files::shared()->setResourceRoot(TAZZLE_RES_DIR);
         eng::Files::shared()->setWritablePath(dir);
         fixDate(2024, 3, 5);
@@ -28,13 +29,11 @@ protected:
     }
     void TearDown() override {
         eng::clock::useReal();
-        for (const std::string& d : extraDirs) removeTree(d);
-        removeTree(dir);
     }
     // A further temporary folder, removed after the test.
     std::string tempDir() {
-        extraDirs.push_back(makeTempDir());
-        return extraDirs.back();
+        extraDirs.push_back(std::make_unique<eng::testing::TempDir>());
+        return extraDirs.back()->path();
     }
 
     // The bytes the object writes to its file now.
@@ -44,8 +43,9 @@ protected:
     }
     void putSave(Y_Arcade::G_GameData& d, const std::vector<uint8_t>& bytes) { writeFile(d.getFilePath(), bytes); }
 
+    eng::testing::TempDir tmp;
     std::string dir;
-    std::vector<std::string> extraDirs;
+    std::vector<std::unique_ptr<eng::testing::TempDir>> extraDirs;
 };
 
 }  // namespace datatest

@@ -19,21 +19,9 @@
 #include "eng/Files.h"
 #include "eng/Log.h"
 #include "testing/FixedDate.h"
+#include "testing/TempDir.h"
 
 namespace datatest {
-
-inline std::string makeTempDir() {
-    char tmpl[] = "/tmp/tazzle_data_XXXXXX";
-    char* p = ::mkdtemp(tmpl);
-    return p ? std::string(p) + "/" : std::string("/tmp/");
-}
-
-inline int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
-
-// Removes a folder made by makeTempDir with everything in it.
-inline void removeTree(const std::string& dir) {
-    if (dir.rfind("/tmp/tazzle_", 0) == 0) ::nftw(dir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
 
 inline std::vector<uint8_t> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -24,11 +24,11 @@ namespace {
 class GCTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        res = datatest::makeTempDir();
+        res = tmp.path();
         eng::Files::shared()->setResourceRoot(res);
         eng::Files::shared()->createDirectory(res + "data");
     }
-    void TearDown() override { datatest::removeTree(res); }
+    eng::testing::TempDir tmp;
     void put(const char* file, const Bytes& b) { datatest::writeFile(res + "data/" + file, b.v); }
     template <class T>
     const T* row(int table, int r) {

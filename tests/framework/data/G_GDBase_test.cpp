@@ -177,6 +177,17 @@ TEST_F(GDBaseTest, ANewDayStartsTheAntiAddictionCountAgain) {
     EXPECT_EQ(b.m_antiDate, datatest::kToday);
 }
 
+TEST_F(GDBaseTest, AFreshInstallKeepsItsFirstDaysPlayTime) {
+    G_GDBase first;   // no file yet
+    EXPECT_EQ(first.m_antiDate, datatest::kToday);
+    first.addAntiTime(70, true);
+
+    G_GDBase second;   // the next start, the same day
+    EXPECT_FALSE(second.load());
+    EXPECT_EQ(second.m_antiTime, 70);
+    EXPECT_EQ(second.m_antiDate, datatest::kToday);
+}
+
 TEST_F(GDBaseTest, ADamagedFileResetsButKeepsTheAntiAddictionDay) {
     G_GDBase b;
     b.m_antiDate = datatest::kToday;

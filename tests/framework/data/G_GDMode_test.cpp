@@ -129,6 +129,20 @@ TEST_F(GDModeTest, Format1HasNoValue6AndOpenModesStayOpen) {
     EXPECT_TRUE(m.isLocked(0));
 }
 
+TEST_F(GDModeTest, AMissingModeTableKeepsTheStoredLocks) {
+    std::vector<uint8_t> file;
+    {
+        G_GDMode m;
+        m.setUnlock(7);
+        file = bytesOf(m);
+    }
+    G_GC::getShared()->unload();
+    G_GDMode m;
+    EXPECT_FALSE(m.load());
+    for (int mode : kLockedModes) EXPECT_EQ(m.isLocked(mode), mode != 7) << mode;
+    EXPECT_EQ(bytesOf(m), file);
+}
+
 TEST_F(GDModeTest, ExtraModesAndValuesAreReadAndDropped) {
     Bytes f;
     f.i(2).i(18).i(15);

@@ -130,4 +130,39 @@ TEST_F(GDSkinTest, AMissingTableGivesAnEmptyRecord) {
     EXPECT_EQ(bytesOf(s).size(), 16u);
 }
 
+TEST_F(GDSkinTest, AMissingTableKeepsEveryStoredSkinAndTheFileLength) {
+    std::vector<uint8_t> snakeFile, pairFile;
+    {
+        G_GDSnake s;
+        s.doSkinGot(7);
+        s.doSkinGot(20);
+        s.setSkin(20);
+        s.addLv(0);
+        snakeFile = bytesOf(s);
+        G_GDPair p;
+        p.doSkinGot(3);
+        pairFile = bytesOf(p);
+    }
+    ASSERT_EQ(snakeFile.size(), 100u);
+    G_GC::getShared()->unload();   // the tables are gone at the next start
+
+    G_GDSnake s;
+    G_GDPair p;
+    EXPECT_FALSE(s.load());
+    EXPECT_FALSE(p.load());
+    EXPECT_EQ(s.getCount(), 21);
+    EXPECT_TRUE(s.isOwned(7));
+    EXPECT_TRUE(s.isOwned(20));
+    EXPECT_EQ(s.m_skin, 20);
+    EXPECT_EQ(s.m_level, 1);
+    EXPECT_EQ(bytesOf(s), snakeFile);
+    EXPECT_EQ(bytesOf(p), pairFile);
+
+    // A damaged file still resets the record, to what the (missing) table allows.
+    std::vector<uint8_t> cut(snakeFile.begin(), snakeFile.end() - 6);
+    putSave(s, cut);
+    EXPECT_FALSE(s.load());
+    EXPECT_EQ(s.getCount(), 0);
+}
+
 }  // namespace

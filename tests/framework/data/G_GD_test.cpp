@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 
+#include "eng/Log.h"
 #include "framework/data/DataFixture.h"
 #include "framework/data/G_GDAchi.h"
 #include "framework/data/G_GDBase.h"
@@ -187,6 +190,33 @@ TEST_F(GDTest, AFailedSaveLeavesTheOldFile) {
     G_GDBase back;
     back.load();
     EXPECT_EQ(back.m_money[0], 900);
+}
+
+TEST_F(GDTest, AFailedSaveLogsOneLineNamingTheFile) {
+    G_GDBase b;
+    ASSERT_FALSE(b.save());
+    const std::string tmp = b.getFilePath() + ".tmp";
+    const std::string line = "save failed: " + b.getFilePath();
+    struct Case {
+        const char* what;
+        std::function<void()> arrange, undo;
+    };
+    const Case cases[] = {
+        {"full disk", [&] { ASSERT_EQ(::symlink("/dev/full", tmp.c_str()), 0); }, [&] { ::unlink(tmp.c_str()); }},
+        {"temporary file cannot be created", [&] { ASSERT_TRUE(eng::Files::shared()->createDirectory(tmp)); },
+         [&] { ::rmdir(tmp.c_str()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        eng::clearLog();
+        EXPECT_TRUE(b.save());
+        c.undo();
+        EXPECT_EQ(std::count(eng::logLines().begin(), eng::logLines().end(), line), 1);
+    }
+    eng::clearLog();
+    EXPECT_FALSE(b.save());
+    EXPECT_TRUE(eng::logLines().empty());
 }
 
 TEST_F(GDTest, RegistrySlots) {

@@ -1,0 +1,32 @@
+#include "app/G_Wiring.h"
+
+#include "framework/G_Doors.h"
+#include "framework/G_RoundStart.h"
+#include "frontend/pages/FrontDoors.h"
+#include "plant/GameData.h"
+#include "plant/GameMusic.h"
+
+namespace Y_Arcade {
+
+void G_Wiring::install() {
+    FrontDoors::install();
+    G_Doors& doors = G_Doors::get();
+    doors.gamePage = &G_Wiring::gamePage;
+    doors.startRound = &G_RoundStart::start;
+    doors.preloadPlantMusic = [] { GameMusic::getInstance()->preloadAll_BGM(); };
+    doors.preloadPlantEffects = [] { GameMusic::getInstance()->preloadAll_EFF(); };
+    doors.loadPlantData = [] { GameData::getInstance()->loadData(); };
+}
+
+G_UINode* G_Wiring::gamePage(int mode) {
+    switch (mode) {
+        default:
+            return nullptr;   // no in-game page is built yet
+    }
+}
+
+namespace {
+const bool kWired = (G_Wiring::install(), true);
+}  // namespace
+
+}  // namespace Y_Arcade

@@ -1,0 +1,645 @@
+#include "arena/snake/G_SnakeGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "arena/G_ObjFood.h"
+#include "arena/snake/G_ObjChest.h"
+#include "arena/snake/G_ObjVirus.h"
+#include "arena/snake/G_PlayerSnake.h"
+#include "arena/snake/G_SnakeListener.h"
+#include "eng/CallFunc.h"
+#include "eng/ClippingNode.h"
+#include "eng/Delay.h"
+#include "eng/DrawNode.h"
+#include "eng/FadeOut.h"
+#include "eng/MoveTo.h"
+#include "eng/ScaleTo.h"
+#include "eng/Sequence.h"
+#include "eng/Spawn.h"
+#include "eng/Sprite.h"
+#include "eng/Texture.h"
+#include "framework/G_AniPlayer.h"
+#include "framework/G_Music.h"
+#include "framework/G_Tools.h"
+#include "framework/data/G_GC.h"
+#include "framework/data/G_GD.h"
+#include "framework/data/G_GDSnake.h"
+#include "framework/data/G_GameRun.h"
+#include "framework/data/TextData.h"
+#include "framework/data/VirusData.h"
+
+namespace Y_Arcade {
+
+namespace {
+
+constexpr float kDegree = 0.017453292f;
+constexpr int kTeamCnt = 3;
+
+int modeIdx() { return G_GameRun::getShared()->m_modeIdx; }
+
+bool isBossKind(int kind) { return kind >= G_ObjSnake::HEAD_BOSS_DRAGON && kind <= G_ObjSnake::HEAD_BOSS_BLAST; }
+
+G_PlayerSnake* asSnake(eng::Node* n) { return static_cast<G_PlayerSnake*>(static_cast<G_ObjSnake*>(n)); }
+
+}  // namespace
+
+G_SnakeGame::~G_SnakeGame() {
+    if (m_stencil) m_stencil->release();
+}
+
+bool G_SnakeGame::init() {
+    if (!eng::Node::init()) return false;
+    m_border = eng::DrawNode::create(4);
+    addChild(m_border, 1);
+    m_foodLayer = eng::Node::create();
+    addChild(m_foodLayer, 10);
+    m_playerLayer = eng::Node::create();
+    addChild(m_playerLayer, 20);
+    m_virusLayer = eng::Node::create();
+    addChild(m_virusLayer, 15);
+    m_effectLayer = eng::Node::create();
+    addChild(m_effectLayer, 25);
+    m_chest = G_ObjChest::create();
+    addChild(m_chest, 30);
+    m_bgSprite = eng::Sprite::create();
+    addChild(m_bgSprite, 0);
+    if (!m_border || !m_foodLayer || !m_playerLayer || !m_virusLayer || !m_effectLayer || !m_chest || !m_bgSprite)
+        return false;
+    m_bgIdx = -1;
+    resetBg(0);
+    // The danger zone: its content shows only outside the stencil (the safe area).
+    m_stencil = eng::DrawNode::create(2);
+    m_stencil->retain();
+    m_danger = eng::ClippingNode::create(m_stencil);
+    m_danger->setInverted(true);
+    addChild(m_danger, 50);
+    m_dangerAni = G_AniPlayer::create("field", G_AniPlayer::ANI_ARMATURE);
+    if (m_dangerAni) m_danger->addChild(m_dangerAni);
+    m_rankPlayers.reserve(64);
+    m_rankTeams.reserve(kTeamCnt);
+    m_stepSnap.reserve(64);
+    m_blastSnap.reserve(64);
+    m_goneFoods.reserve(256);
+    return true;
+}
+
+void G_SnakeGame::setListener(G_SnakeListener* listener) {
+    m_listener = listener;
+    for (eng::Node* n : m_playerLayer->getChildren()) asSnake(n)->setListener(listener);
+}
+
+eng::Rect G_SnakeGame::getWorldRect() const {
+    return eng::Rect(0, 0, getContentSize().width, getContentSize().height);
+}
+
+void G_SnakeGame::setWorldSize(const eng::Size& size) {
+    setContentSize(size);
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+// ---- background, border, danger zone -------------------------------------------------------------
+
+void G_SnakeGame::resetBg(int n) {
+    if (n == m_bgIdx) return;
+    m_bgIdx = n;
+    m_bgSprite->setTexture("img/bg_snake_" + std::to_string(n) + ".png");
+    if (eng::Texture* t = m_bgSprite->getTexture()) {
+        eng::TexParams p;
+        p.minF = p.magF = eng::Filter::Linear;
+        p.s = p.t = eng::Wrap::Repeat;
+        t->setParams(p);
+    }
+}
+
+void G_SnakeGame::refreshBg() {
+    if (!m_bgSprite) return;
+    float w = getContentSize().width, h = getContentSize().height;
+    eng::Texture* t = m_bgSprite->getTexture();
+    float pw = t ? static_cast<float>(t->pixelsWide()) : 0, ph = t ? static_cast<float>(t->pixelsHigh()) : 0;
+    if (pw > 0 && ph > 0) {
+        int rw = static_cast<int>((w + 3072) / pw * pw), rh = static_cast<int>((h + 1728) / ph * ph);
+        m_bgSprite->setTextureRect(eng::Rect(0, 0, static_cast<float>(rw), static_cast<float>(rh)));
+    }
+    m_bgSprite->setAnchorPoint({0.5f, 0.5f});
+    m_bgSprite->setPosition(w / 2, h / 2);
+}
+
+void G_SnakeGame::refreshBorder() {
+    float w = getContentSize().width, h = getContentSize().height;
+    const eng::Color4F red(1, 0, 0, 1);
+    m_border->clear();
+    m_border->drawSegment({-15, -15}, {w + 15, -15}, 4, red);
+    m_border->drawSegment({-15, h + 15}, {w + 15, h + 15}, 4, red);
+    m_border->drawSegment({-15, -15}, {-15, h + 15}, 4, red);
+    m_border->drawSegment({w + 15, -15}, {w + 15, h + 15}, 4, red);
+}
+
+void G_SnakeGame::refreshDanger() {
+    float w = getContentSize().width, h = getContentSize().height;
+    if (m_dangerAni) {
+        m_dangerAni->setScale((w + 3072) / 512, (h + 1728) / 512);
+        m_dangerAni->setAction(0, true);
+    }
+    m_danger->setPosition(w / 2, h / 2);
+    setSafeArea(getWorldRect());
+}
+
+void G_SnakeGame::setSafeArea(const eng::Rect& area) {
+    m_safeArea = area;
+    float w = getContentSize().width, h = getContentSize().height;
+    m_stencil->clear();
+    m_stencil->drawSolidRect({area.getMinX() - w / 2 - 15, area.getMinY() - h / 2 - 15},
+                             {area.getMaxX() - w / 2 + 15, area.getMaxY() - h / 2 + 15}, eng::Color4F(1, 1, 1, 1));
+}
+
+// ---- round set-up --------------------------------------------------------------------------------
+
+void G_SnakeGame::reset(int players, int foods) {
+    refreshBg();
+    refreshBorder();
+    refreshDanger();
+    G_GameRun* run = G_GameRun::getShared();
+    G_GC* gc = G_GC::getShared();
+    m_virusStage = nullptr;
+    m_stage = run->m_stageIdx;
+    if (run->m_modeIdx == 1) {
+        int rows = gc->getCnt(G_GC::CFG_VIRUS_SNAKE);
+        if (rows > 0) m_virusStage = static_cast<const VirusData*>(gc->get(G_GC::CFG_VIRUS_SNAKE, std::min(m_stage, rows - 1)));
+    }
+    initNames(gc->getCnt(G_GC::CFG_NAME_SNAKE));
+    initFoods(foods);
+    initVirus();
+    initPlayers(players);
+    m_effectLayer->removeAllChildren();
+    m_chest->setArea(getWorldRect());
+    m_chest->reset(0, 10);
+    m_collisionTurn = 0;
+    m_clock.m_elapsed = 0;
+    m_clock.m_duration = -1;
+}
+
+void G_SnakeGame::initNames(int rows) {
+    m_namePool.clear();
+    for (int i = 0; i < rows; ++i) m_namePool.push_back(i);
+}
+
+std::string G_SnakeGame::takeName() {
+    if (m_namePool.empty()) initNames(G_GC::getShared()->getCnt(G_GC::CFG_NAME_SNAKE));
+    if (m_namePool.empty()) return std::string();
+    size_t k = static_cast<size_t>(G_Tools::getRandom(static_cast<unsigned>(m_namePool.size())));
+    int row = m_namePool[k];
+    m_namePool.erase(m_namePool.begin() + static_cast<long>(k));
+    return static_cast<const TextData*>(G_GC::getShared()->get(G_GC::CFG_NAME_SNAKE, row))->text;
+}
+
+void G_SnakeGame::initFoods(int n) {
+    ssize_t c = m_foodLayer->getChildrenCount();
+    for (; c < n; ++c) {
+        G_ObjFood* f = G_ObjFood::create();
+        if (!f) break;
+        m_foodLayer->addChild(f);
+    }
+    for (; c > n; --c) m_foodLayer->getChildren().front()->removeFromParent();
+    eng::Rect world = getWorldRect();
+    for (eng::Node* n2 : m_foodLayer->getChildren()) {
+        auto* f = static_cast<G_ObjFood*>(n2);
+        f->setActionArea(world);
+        f->doRevive(-1);
+    }
+}
+
+void G_SnakeGame::initVirus() { m_virusLayer->removeAllChildren(); }
+
+void G_SnakeGame::initPlayers(int n) {
+    m_playerLayer->removeAllChildren();
+    m_rankPlayers.clear();
+    m_hero = nullptr;
+    G_GC* gc = G_GC::getShared();
+    int rows = gc->getCnt(G_GC::CFG_SKIN_SNAKE);
+    int heroSkin = G_GD::getShared()->getSnake()->m_skin;
+    std::vector<int> skins;
+    for (int i = 0; i <= rows - 2; ++i)
+        if (i != heroSkin && !isBossKind(i)) skins.push_back(i);
+    int teamOffset = G_Tools::getRandom(3);
+    int mode = modeIdx();
+    eng::Rect world = getWorldRect();
+
+    for (int i = 0; i < n; ++i) {
+        G_PlayerSnake* s = G_PlayerSnake::create();
+        if (!s) break;
+        s->setActionArea(world);
+        s->setId(i);
+        s->setListener(m_listener);
+        std::string name = takeName();
+        int head;
+        if (i == 0) {
+            head = heroSkin;
+        } else if (i == 1 && (mode == 0 || mode == 2 || mode == 3)) {
+            head = mode == 0 ? G_ObjSnake::HEAD_BOSS_DRAGON
+                             : (mode == 2 ? G_ObjSnake::HEAD_BOSS_EAGLE : G_ObjSnake::HEAD_BOSS_BLAST);
+        } else if (!skins.empty()) {
+            size_t k = static_cast<size_t>(G_Tools::getRandom(static_cast<unsigned>(skins.size())));
+            head = skins[k];
+            skins.erase(skins.begin() + static_cast<long>(k));
+        } else if (rows - 2 < 1) {
+            head = 0;
+        } else {
+            int h = G_Tools::getRandom(static_cast<unsigned>(rows - 2));
+            head = h >= heroSkin ? h + 1 : h;
+        }
+        int body = head, team = G_Player::TEAM_NONE;
+        if (mode == 17) {
+            team = (i + teamOffset) % kTeamCnt;
+            body = team;
+        }
+        if (mode == 1 && i > 0) {
+            name = "Enemy";
+            head = body = rows - 1;
+        }
+        s->setNameStr(name);
+        s->setHead(head);
+        s->setBody(body);
+        s->setTeam(team);
+        s->setStageData(m_virusStage);
+        s->doStart();
+        if (i > 0 && isBossKind(head)) s->setScore(s->getScore_len(G_Tools::getRandom(30, 80)));
+        m_playerLayer->addChild(s, i == 0 ? 2 : (i == 19 ? 1 : 0));
+        if (i == 0) m_hero = s;
+        m_rankPlayers.push_back({i, 0});
+    }
+    m_rankTeams.clear();
+    for (int t = 0; t < kTeamCnt; ++t) m_rankTeams.push_back({t, 0});
+}
+
+G_PlayerSnake* G_SnakeGame::getPlayer(int id) {
+    for (eng::Node* n : m_playerLayer->getChildren()) {
+        G_PlayerSnake* s = asSnake(n);
+        if (s->isId(id)) return s;
+    }
+    return nullptr;
+}
+
+// ---- one step ------------------------------------------------------------------------------------
+
+void G_SnakeGame::update(float dt) {
+    m_clock.update(static_cast<float>(dt));
+    updatePlayers(dt);
+    updateFoods(dt);
+    updateVirus(dt);
+    if (G_GameRun::getShared()->m_adOffer) m_chest->update(dt);
+    updateRank_player();
+    if (updateRank_team()) G_GameRun::getShared()->m_runState = G_GameRun::RUN_TIME_UP;
+    if (m_collisionTurn == 0) updatePlayerCollision2();
+    m_collisionTurn = (m_collisionTurn + 1) % 2;
+    if (m_hero) setShowPosition(m_hero->getHeadPos_show().x, m_hero->getHeadPos_show().y);
+    updateSafeArea(dt);
+}
+
+void G_SnakeGame::takeSnapshot(std::vector<G_PlayerSnake*>& snap) {
+    snap.clear();
+    for (eng::Node* n : m_playerLayer->getChildren()) {
+        n->retain();
+        snap.push_back(asSnake(n));
+    }
+}
+
+void G_SnakeGame::dropSnapshot(std::vector<G_PlayerSnake*>& snap) {
+    for (G_PlayerSnake* s : snap) s->release();
+    snap.clear();
+}
+
+void G_SnakeGame::updatePlayers(float dt) {
+    takeSnapshot(m_stepSnap);
+    G_PlayerSnake* hero = m_hero;
+    for (G_PlayerSnake* s : m_stepSnap) {
+        s->update(dt);
+        if (s->isDie()) continue;
+        if (!s->isHero()) {
+            if (s->isBossHead() && s->getTimer(G_PlayerSnake::TIMER_SKILL)->isOver()) doUseSkill(s, 2);
+            if (hero) s->doNear(hero, s->getId() < 8 ? 512 : 1536);
+            s->checkWarning(s->getActionArea(), 100);
+        } else {
+            bool hit = checkAttackChest(s) || checkAttackVirus(s) || checkAttackedFog(s);
+            if (hit && s->canBeKilled()) s->setDie(3, m_foodLayer, 0);
+        }
+        float eatR = s->getHeadRadius(-1) + 15;
+        float attractR = (s->isTimerRunning(G_PlayerSnake::TIMER_MAGNET) ? 5 : 2) * eatR;
+        checkFoodsEaten(s, eatR, attractR);
+        if (s->checkKilled(s->getActionArea(), 1) != 0 && s->canBeKilled()) s->setDie(3, m_foodLayer, 0);
+    }
+    dropSnapshot(m_stepSnap);
+    if (m_hero) setShowPosition(m_hero->getHeadPos_show().x, m_hero->getHeadPos_show().y);
+}
+
+void G_SnakeGame::updateFoods(float dt) {
+    m_goneFoods.clear();
+    const std::vector<eng::Node*>& foods = m_foodLayer->getChildren();
+    size_t count = foods.size();
+    for (size_t i = 0; i < count && i < foods.size(); ++i) {
+        auto* f = static_cast<G_ObjFood*>(foods[i]);
+        f->update(dt);
+        if (f->isDie() && f->isDeathDebris()) m_goneFoods.push_back(f);
+    }
+    for (G_ObjFood* f : m_goneFoods) f->removeFromParent();
+    m_goneFoods.clear();
+}
+
+void G_SnakeGame::updateVirus(float dt) {}
+
+void G_SnakeGame::checkFoodsEaten(G_PlayerSnake* snake, float eatR, float attractR) {
+    G_Timer* lure = snake->getTimer(G_PlayerSnake::TIMER_LURE);
+    bool lureAllowed = !snake->isHero() && lure->isOver();
+    float best = 90000;
+    G_ObjFood* target = nullptr;
+    eng::Vec2 head = snake->getHeadPos();
+    float eat2 = eatR * eatR, attract2 = attractR * attractR;
+    float reach2 = std::max(eat2, attract2);
+    for (eng::Node* n : m_foodLayer->getChildren()) {
+        auto* f = static_cast<G_ObjFood*>(n);
+        // Distance first: a pellet out of reach that cannot become the lure leaves nothing to do,
+        // whatever its state, and most pellets are far.
+        float d2 = (f->getPosition() - head).lengthSquared();
+        if (d2 >= reach2 && (!lureAllowed || d2 >= best)) continue;
+        if (!f->canBeEaten()) continue;
+        if (d2 < eat2) {
+            snake->doEatFood(f);
+            f->setDie(-1);
+            if (f->isDeathDebris()) lure->m_elapsed = lure->m_duration = 0;
+        } else if (d2 < attract2) {
+            f->setMove_player(snake, 0, 2);
+            if (f->isDeathDebris()) {
+                lure->m_elapsed = lure->m_duration = 0;
+                lureAllowed = !snake->isHero();
+            }
+        } else if (lureAllowed && d2 < best && f->canLurePlayer()) {
+            target = f;
+            best = d2;
+        }
+    }
+    if (target) {
+        snake->setAngle(G_Tools::getAngle_Hor_R(head, target->getPosition()), true);
+        G_Timer* t6 = snake->getTimer(G_PlayerSnake::TIMER_NEAR);
+        t6->m_elapsed = 0;
+        t6->m_duration = 1;
+        lure->m_elapsed = 0;
+        lure->m_duration = 1;
+    }
+}
+
+bool G_SnakeGame::checkAttackChest(G_PlayerSnake* hero) {
+    if (!m_chest->isVisible() || hero->isTimerRunning(G_PlayerSnake::TIMER_SHIELD)) return false;
+    switch (m_chest->checkAttacked_player(hero)) {
+        case G_ObjChest::HIT_HIT: {
+            m_chest->addHp(-1);
+            bool finished = hero->doAttackChest(m_chest);
+            G_Music::getShared()->play_EF(MUSIC_EF_SNAKE_BOX_HIT, false);
+            return finished;
+        }
+        case G_ObjChest::HIT_OPEN:
+            m_chest->setVisible(false);
+            if (m_listener) m_listener->openChestPop();
+            G_Music::getShared()->play_EF(MUSIC_EF_SNAKE_BOX_OPEN, false);
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool G_SnakeGame::checkAttackVirus(G_PlayerSnake* hero) { return false; }
+
+bool G_SnakeGame::checkAttackedFog(G_PlayerSnake* hero) { return false; }
+
+void G_SnakeGame::updateSafeArea(float dt) {}
+
+// ---- kills ---------------------------------------------------------------------------------------
+
+void G_SnakeGame::killBy(G_PlayerSnake* killer, G_PlayerSnake* victim) {
+    victim->setDie(3, m_foodLayer, 0);
+    killer->addKills(1);
+    if (m_listener) m_listener->addKillEffect(killer, victim);
+}
+
+void G_SnakeGame::updatePlayerCollision2() {
+    const std::vector<eng::Node*>& kids = m_playerLayer->getChildren();
+    size_t n = kids.size();
+    bool virusMode = modeIdx() == 1;
+    for (size_t i = 0; i < n; ++i) {
+        G_PlayerSnake* a = asSnake(kids[i]);
+        if (a->isDie()) continue;
+        float rA = a->getHeadRadius(-1);
+        for (size_t j = 0; j < n; ++j) {
+            if (j == i) continue;
+            G_PlayerSnake* b = asSnake(kids[j]);
+            if (b->isDie() || b->isSameTeam(a) || (virusMode && !a->isHero() && !b->isHero())) continue;
+            float rB = b->getHeadRadius(-1);
+            if (a->canAttack() && b->isInForceArea(a)) {
+                int result = a->checkKill(b, rA + rB);
+                if ((result & 1) && b->canBeKilled()) {
+                    killBy(a, b);
+                    break;
+                }
+                if ((result & 2) && a->canBeKilled() && b->canAttack()) {
+                    killBy(b, a);
+                    break;
+                }
+            }
+            if (!a->getEagles().empty() && !b->isDie()) {
+                eng::Vec2 bh = b->getHeadPos();
+                for (eng::Node* e : a->getEagles()) {
+                    if ((e->getPosition() - bh).length() < e->getScale() * 50 + rB) {
+                        if (b->canBeKilled()) killBy(a, b);
+                        break;
+                    }
+                }
+            }
+            if (!b->isHero()) a->checkWarning(b, rA + rB + 60);
+        }
+    }
+}
+
+// ---- skills --------------------------------------------------------------------------------------
+
+void G_SnakeGame::doUseSkill(G_PlayerSnake* snake, float cooldown) {
+    if (!snake || snake->isDie()) return;
+    G_Timer* t = snake->getTimer(G_PlayerSnake::TIMER_SKILL);
+    t->m_elapsed = 0;
+    t->m_duration = cooldown;
+    if (snake->getHead() == G_ObjSnake::HEAD_BOSS_BLAST) {
+        snake->doUseSkill(cooldown);
+        G_Music::getShared()->play_EF(MUSIC_EF_SNAKE_SKILL2, false);
+    } else if (snake->getHead() == G_ObjSnake::HEAD_BOSS_EAGLE) {
+        eng::Vec2 p = snake->getHeadPos();
+        float a = snake->getAngle();
+        for (int d = -20; d <= 20; d += 20) {
+            G_AniPlayer* eagle = G_AniPlayer::create("skill2_tx", G_AniPlayer::ANI_DRAGONBONES);
+            if (!eagle) continue;
+            eagle->setAction(0, true);
+            m_effectLayer->addChild(eagle);
+            snake->addEagleSkill(eagle);
+            float b = a + static_cast<float>(d) * kDegree;
+            eng::Vec2 u(std::cos(b), std::sin(b));
+            eagle->setPosition(p + u * 20);
+            eagle->setScale(0.25f);
+            eagle->runAction(eng::Sequence::create(
+                {eng::Spawn::create({eng::MoveTo::create(0.5, p + u * 600), eng::ScaleTo::create(0.5, 1.0f)}),
+                 eng::Delay::create(0.2), eng::FadeOut::create(0.2), eng::CallFunc::create([snake, eagle]() {
+                     snake->delEagleSkill(eagle);
+                     eagle->removeFromParent();
+                 })}));
+        }
+        G_Music::getShared()->play_EF(MUSIC_EF_SNAKE_SKILL1, false);
+    }
+}
+
+void G_SnakeGame::doSkillAttack(G_PlayerSnake* blaster) {
+    if (!blaster || blaster->getBodies().empty() || blaster->isDie()) return;
+    G_AniPlayer* blast = blaster->getBossEffect();
+    if (!blast) return;
+    eng::Vec2 q = blaster->getBodies()[0]->getPosition();
+    float reach = blast->getScale() * 128;
+    if (!blaster->isHero()) reach *= 1.25f;
+    takeSnapshot(m_blastSnap);
+    for (G_PlayerSnake* s : m_blastSnap) {
+        if (s->getId() == blaster->getId() || !s->canBeKilled()) continue;
+        if ((s->getHeadPos() - q).length() < reach + s->getHeadRadius(-1)) killBy(blaster, s);
+    }
+    dropSnapshot(m_blastSnap);
+}
+
+// ---- rankings ------------------------------------------------------------------------------------
+
+void G_SnakeGame::updateRank_player() {
+    m_rankPlayers.clear();
+    for (eng::Node* n : m_playerLayer->getChildren()) {
+        G_PlayerSnake* s = asSnake(n);
+        m_rankPlayers.push_back({s->getId(), s->isDie() ? 0 : s->getScore() / 200});
+    }
+    size_t cnt = m_rankPlayers.size();
+    for (size_t i = 0; i + 1 < cnt; ++i) {
+        bool swapped = false;
+        for (size_t j = cnt - 1; j > i; --j) {
+            if (m_rankPlayers[j - 1].value < m_rankPlayers[j].value) {
+                std::swap(m_rankPlayers[j - 1], m_rankPlayers[j]);
+                swapped = true;
+            }
+        }
+        if (!swapped) break;
+    }
+}
+
+bool G_SnakeGame::updateRank_team() {
+    if (modeIdx() != 17) return false;
+    m_rankTeams.clear();
+    for (int t = 0; t < kTeamCnt; ++t) m_rankTeams.push_back({t, 0});
+    for (eng::Node* n : m_playerLayer->getChildren()) {
+        G_PlayerSnake* s = asSnake(n);
+        int team = s->getTeam();
+        if (!s->isDie() && team >= 0 && team < kTeamCnt) m_rankTeams[static_cast<size_t>(team)].value += s->getScore() / 200;
+    }
+    int heroTeam = m_hero ? m_hero->getTeam() : G_Player::TEAM_NONE;
+    auto pass = [&](size_t last) {
+        bool swapped = false;
+        for (size_t j = 2; j >= last; --j) {
+            const RankInfo &p = m_rankTeams[j - 1], &q = m_rankTeams[j];
+            if (p.value < q.value || (p.value == q.value && q.id == heroTeam)) {
+                std::swap(m_rankTeams[j - 1], m_rankTeams[j]);
+                swapped = true;
+            }
+        }
+        return swapped;
+    };
+    if (pass(1)) pass(2);
+    for (const RankInfo& r : m_rankTeams)
+        if (r.value > 1499) return true;
+    return false;
+}
+
+int G_SnakeGame::getRank_player(int id) const {
+    for (size_t i = 0; i < m_rankPlayers.size(); ++i)
+        if (m_rankPlayers[i].id == id) return static_cast<int>(i);
+    return -1;
+}
+
+G_PlayerSnake* G_SnakeGame::getRankPlayer_player(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_rankPlayers.size()) return nullptr;
+    return getPlayer(m_rankPlayers[static_cast<size_t>(index)].id);
+}
+
+int G_SnakeGame::getRank_team(int team) const {
+    for (size_t i = 0; i < m_rankTeams.size(); ++i)
+        if (m_rankTeams[i].id == team) return static_cast<int>(i);
+    return -1;
+}
+
+int G_SnakeGame::getVirusVal_all() {
+    int sum = 0;
+    for (eng::Node* n : m_virusLayer->getChildren()) sum += std::max(static_cast<G_ObjVirus*>(n)->getVal(), 0);
+    return sum;
+}
+
+// ---- camera and small map ------------------------------------------------------------------------
+
+void G_SnakeGame::setShowPosition(float x, float y) {
+    float w = getContentSize().width, h = getContentSize().height;
+    setPosition(512 - x + w / 2, 288 - y + h / 2);
+}
+
+eng::Vec2 G_SnakeGame::getWorldPos_world() const { return getPosition() - getAnchorPointInPoints(); }
+
+void G_SnakeGame::updateSmallMap(eng::Node* map) {
+    if (!map) return;
+    map->removeAllChildren();
+    updateSmallMap_player(map);
+    updateSmallMap_virus(map);
+    if (m_chest->isVisible()) {
+        float rx = map->getContentSize().width / getContentSize().width;
+        float ry = map->getContentSize().height / getContentSize().height;
+        if (eng::Sprite* icon = eng::Sprite::create("img/io_map_chest.png")) {
+            icon->setPosition(m_chest->getPositionX() * rx, m_chest->getPositionY() * ry);
+            map->addChild(icon, 20);
+        }
+    }
+}
+
+void G_SnakeGame::updateSmallMap_player(eng::Node* map) {
+    float rx = map->getContentSize().width / getContentSize().width;
+    float ry = map->getContentSize().height / getContentSize().height;
+    for (eng::Node* n : m_playerLayer->getChildren()) {
+        G_PlayerSnake* s = asSnake(n);
+        if (s->isDie()) continue;
+        const char* stem = "img/io_map_player.png";
+        float scale = 1;
+        int z = 5;
+        bool turns = true;
+        if (s->isHero()) {
+            stem = "img/io_map_hero.png";
+            z = 10;
+        } else if (s->getHead() == G_ObjSnake::HEAD_BOSS_BLAST) {
+            stem = "img/io_map_boss3.png";
+        } else if (s->getHead() == G_ObjSnake::HEAD_BOSS_EAGLE) {
+            stem = "img/io_map_boss2.png";
+        } else if (s->getHead() == G_ObjSnake::HEAD_BOSS_DRAGON) {
+            stem = "img/io_map_boss1.png";
+        } else {
+            turns = false;
+        }
+        if (!s->isHero() && turns) {
+            scale = 0.75f;
+            z = 6;
+        }
+        eng::Sprite* icon = eng::Sprite::create(stem);
+        if (!icon) continue;
+        eng::Vec2 h = s->getHeadPos();
+        icon->setPosition(h.x * rx, h.y * ry);
+        icon->setColor(G_Tools::makeColor3B(s->getSmallMapColor()));
+        icon->setScale(scale);
+        icon->setRotation(turns ? -(s->getAngle() * G_ObjSnake::kRadToDeg) : 0);
+        map->addChild(icon, z);
+    }
+}
+
+void G_SnakeGame::updateSmallMap_virus(eng::Node* map) {}
+
+}  // namespace Y_Arcade

@@ -1,0 +1,7 @@
+#include "casual/fruit/G_FruitListener.h"
+
+namespace Y_Arcade {
+
+G_FruitListener::~G_FruitListener() = default;
+
+}  // namespace Y_Arcade

@@ -1,0 +1,18 @@
+#include "eng/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace eng {
+
+std::string typeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+}  // namespace eng

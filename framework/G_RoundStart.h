@@ -1,0 +1,36 @@
+// The start of a round, as the pre-game page's start button and the level selection's level choice
+// do it, over the in-game page the rounds' door (G_Doors::gamePage) gives for the mode. The wiring
+// fills G_Doors::startRound with start(); the headless host's "start" verb reaches it.
+//
+// start(mode, stage):
+//   - the plant game (14) and modes outside 0-17 are refused (START_REFUSED, logged): the plant
+//     game has its own road from the mode list;
+//   - the level modes 1, 5 and 13 with a stage >= 0 start that level as the level selection does:
+//     G_GameRun::reset(), stage := level, the in-game page (stop here when it is missing), mode,
+//     play count, analytics event round start;
+//   - every other call starts as the pre-game page does: mode, stage := the given stage or (when
+//     negative) the mode record's last stage (0 for a mode without a record, 17), reset(), the
+//     in-game page (stop here when it is missing), play count, analytics event round start;
+//   then prepareLoad() of the in-game page and the hand-over: the page shown at the top of the page
+//   layer leaves with its exit clip and its callback enters the in-game page (setIn(0, true)); with
+//   no page shown the in-game page enters at once.
+// A missing in-game page is logged ("round start: mode M has no in-game page in this build") and
+// answered START_NO_PAGE before any play is counted.
+//
+// Decisions of this file:
+// - The pre-game page also stores the carousel's skin before it counts the play; a start that does
+//   not come from that page keeps the stored skin.
+#pragma once
+
+namespace Y_Arcade {
+
+class G_RoundStart {
+public:
+    static constexpr int kPlantMode = 14;
+    static constexpr int kModeCnt = 18;   // modes 0-17
+
+    static bool isLevelMode(int mode) { return mode == 1 || mode == 5 || mode == 13; }
+    static int start(int mode, int stage);   // a G_Doors::START_RESULT
+};
+
+}  // namespace Y_Arcade

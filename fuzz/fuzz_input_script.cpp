@@ -1,0 +1,19 @@
+// The host's input script parser, with every verb the host registers: the input is a script.
+#include "FuzzSupport.h"
+#include "host/InputScript.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    tazzle::InputScript script;
+    std::string error;
+    const bool ok = script.parse(text, "fuzz.txt", error);
+    if (!ok && error.rfind("fuzz.txt:", 0) != 0) std::abort();   // every error names the file and line
+    if (ok) {
+        long last = 0;
+        for (const auto& c : script.commands()) {
+            if (c.frame < 1 || c.frame < last || !tazzle::InputScript::hasVerb(c.verb)) std::abort();
+            last = c.frame;
+        }
+    }
+    return 0;
+}
