@@ -119,7 +119,7 @@ void Input::touchRoleChanged(Node* node) {
     const bool receives = node->m_widgetTouch || node->m_touchListenerCount > 0;
     if (receives && node->m_touchSlot < 0) {
         Node::treeChanged();
-        node->m_touchSlot = static_cast<long>(m_touchNodes.size());
+        node->m_touchSlot = static_cast<int32_t>(m_touchNodes.size());
         m_touchNodes.push_back(node);
     } else if (!receives && node->m_touchSlot >= 0) {
         forgetTouchReceiver(node);
@@ -132,7 +132,7 @@ void Input::forgetTouchReceiver(Node* node) {
     const size_t at = static_cast<size_t>(node->m_touchSlot);
     Node* last = m_touchNodes.back();
     m_touchNodes[at] = last;
-    last->m_touchSlot = static_cast<long>(at);
+    last->m_touchSlot = static_cast<int32_t>(at);
     m_touchNodes.pop_back();
     node->m_touchSlot = -1;
 }

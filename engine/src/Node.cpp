@@ -209,7 +209,7 @@ void Node::sortChildrenIfDirty() {
     std::vector<Node*>& moved = placeBuffer();
     moved.clear();
     const size_t n = m_children.size();
-    size_t kept = std::min(m_sortedEnd, n);
+    size_t kept = std::min<size_t>(m_sortedEnd, n);
     if (m_movedCount > 0) {
         size_t out = 0;
         for (size_t i = 0; i < kept; ++i) {
@@ -221,10 +221,10 @@ void Node::sortChildrenIfDirty() {
         }
         kept = out;
     }
-    moved.insert(moved.end(), m_children.begin() + static_cast<long>(std::min(m_sortedEnd, n)), m_children.end());
+    moved.insert(moved.end(), m_children.begin() + static_cast<long>(std::min<size_t>(m_sortedEnd, n)), m_children.end());
     for (Node* c : moved) c->m_zMoved = false;
     m_movedCount = 0;
-    m_sortedEnd = n;
+    m_sortedEnd = static_cast<uint32_t>(n);
     if (moved.empty()) return;
     Node** v = m_children.data();
     if (moved.size() == 1) {

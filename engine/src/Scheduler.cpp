@@ -135,7 +135,7 @@ void Scheduler::scheduleOnce(Node* node, std::function<void(float)> fn, double d
     if (long i = findTimer(node, id); i >= 0) kill(m_timers[static_cast<size_t>(i)]);   // replaced, goes last
     const long at = static_cast<long>(m_timers.size());
     m_timers.push_back(Timer{node, id, node->m_timerHead, std::move(fn), delay, 0.0, currentFrame(), true});
-    node->m_timerHead = at;
+    node->m_timerHead = static_cast<int32_t>(at);
     ++m_keys[id].users;
     ++node->m_timerCount;
 }
@@ -181,7 +181,7 @@ void Scheduler::compactTimers() {
     for (size_t i = 0; i < m_timers.size(); ++i) {
         Timer& t = m_timers[i];
         t.nextOfNode = t.node->m_timerHead;
-        t.node->m_timerHead = static_cast<long>(i);
+        t.node->m_timerHead = static_cast<int32_t>(i);
     }
     dropUnusedKeys();
 }

@@ -15,7 +15,7 @@ public:
     static void* take(std::size_t size);    // never null (throws std::bad_alloc like new)
     static void give(void* block) noexcept;  // a block from take(), or null
 
-    static constexpr std::size_t kKeepPerSize = 4096;
+    static constexpr std::size_t kKeepPerSize = 1024;
 
     // Allocator for the containers inside actions (a sequence's children).
     template <class T>

@@ -243,17 +243,18 @@ private:
     // The sort keeps its work to what changed: children [0, m_sortedEnd) were in order at the last
     // sort, except those flagged m_zMoved (their z changed since; m_movedCount of them at most);
     // children from m_sortedEnd on arrived since. Only these are placed again.
-    size_t m_sortedEnd = 0;
-    unsigned m_movedCount = 0;
+    // Narrow types keep the node small (the visit of many nodes is bound by memory).
+    uint32_t m_sortedEnd = 0;
+    uint32_t m_movedCount = 0;
     bool m_zMoved = false;
     bool m_isWidget = false;
     bool m_isLayer = false;
-    bool m_widgetTouch = false;     // a widget with touch handling on
-    int m_touchListenerCount = 0;   // kept by Input
-    int m_keyListenerCount = 0;
-    long m_touchSlot = -1;          // place in Input's list of touch receivers, -1 when not in it
-    long m_timerHead = -1;          // the scheduler's chain of this node's timers
-    mutable float m_trigRotation = 0;   // the rotation m_cos and m_sin were taken for
+    bool m_widgetTouch = false;          // a widget with touch handling on
+    int32_t m_touchListenerCount = 0;    // kept by Input
+    int32_t m_keyListenerCount = 0;
+    int32_t m_touchSlot = -1;            // place in Input's list of touch receivers, -1 when not in it
+    int32_t m_timerHead = -1;            // the scheduler's chain of this node's timers
+    mutable float m_trigRotation = 0;    // the rotation m_cos and m_sin were taken for
     mutable float m_cos = 1, m_sin = 0;
 };
 
