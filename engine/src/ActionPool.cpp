@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "eng/Reset.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define ENG_POOL_USES_HEAP 1
 #elif defined(__has_feature)
@@ -27,6 +29,9 @@ FreeBlock* g_free[kSizes];
 std::size_t g_freeCount[kSizes];
 
 std::uint32_t& sizeClassOf(void* raw) { return *static_cast<std::uint32_t*>(raw); }
+
+void trimAtReset(ResetLevel) { ActionPool::trim(); }
+const bool g_trimHook = addResetHook(&trimAtReset);
 
 }  // namespace
 
@@ -62,6 +67,17 @@ void ActionPool::give(void* block) noexcept {
     (void)cls;
 #endif
     ::operator delete(raw);
+}
+
+void ActionPool::trim() noexcept {
+    (void)g_trimHook;
+    for (std::size_t cls = 0; cls < kSizes; ++cls) {
+        while (FreeBlock* b = g_free[cls]) {
+            g_free[cls] = b->next;
+            ::operator delete(static_cast<char*>(static_cast<void*>(b)) - kHeader);
+        }
+        g_freeCount[cls] = 0;
+    }
 }
 
 }  // namespace eng

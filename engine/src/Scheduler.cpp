@@ -12,13 +12,13 @@ Scheduler* Scheduler::shared() {
 
 uint64_t Scheduler::currentFrame() { return Director::instance()->frameNumber(); }
 
-void Scheduler::compactSlots(std::vector<Slot>& v, size_t& dead, long Node::*slot) {
+void Scheduler::compactSlots(std::vector<Slot>& v, size_t& dead, int32_t Node::*slot) {
     if (dead == 0) return;
     size_t out = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         if (!v[i].node) continue;
         v[out] = v[i];
-        v[out].node->*slot = static_cast<long>(out);
+        v[out].node->*slot = static_cast<int32_t>(out);
         ++out;
     }
     v.resize(out);
@@ -29,7 +29,7 @@ void Scheduler::compactSlots(std::vector<Slot>& v, size_t& dead, long Node::*slo
 
 void Scheduler::scheduleUpdate(Node* node) {
     if (node->m_updateSlot >= 0) return;
-    node->m_updateSlot = static_cast<long>(m_updates.size());
+    node->m_updateSlot = static_cast<int32_t>(m_updates.size());
     m_updates.push_back(Slot{node, currentFrame()});
 }
 
@@ -56,7 +56,7 @@ void Scheduler::runUpdates(float dt, uint64_t frame) {
 
 void Scheduler::addAdvance(Node* node) {
     if (node->m_advanceSlot >= 0) return;
-    node->m_advanceSlot = static_cast<long>(m_advances.size());
+    node->m_advanceSlot = static_cast<int32_t>(m_advances.size());
     m_advances.push_back(Slot{node, currentFrame()});
 }
 

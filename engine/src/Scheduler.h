@@ -63,7 +63,7 @@ private:
     static constexpr uint32_t kNoKey = UINT32_MAX;
     static constexpr size_t kKeysKept = 1024;   // above this, unused keys are dropped at compaction
     static uint64_t currentFrame();
-    void compactSlots(std::vector<Slot>& v, size_t& dead, long Node::*slot);
+    void compactSlots(std::vector<Slot>& v, size_t& dead, int32_t Node::*slot);
     void compactTimers();
     long findTimer(const Node* node, uint32_t key) const;
     uint32_t keyId(const std::string& key) const;   // kNoKey when no timer ever had it

@@ -212,8 +212,13 @@ private:
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;
     bool m_childrenDirty = false;
+    bool m_zMoved = false;          // (this and the next three fill room the layout leaves anyway)
+    bool m_isWidget = false;
+    bool m_isLayer = false;
+    bool m_widgetTouch = false;     // a widget with touch handling on
     uint64_t m_arrival = 0;
     int m_tag = kNoTag;
+    int32_t m_timerHead = -1;       // the scheduler's chain of this node's timers
     std::string m_name;
     int m_localZ = 0;
 
@@ -234,9 +239,10 @@ private:
 
     bool m_running = false;
     bool m_advanceEnabled = false;
-    long m_updateSlot = -1;
-    long m_advanceSlot = -1;
+    int32_t m_updateSlot = -1;
+    int32_t m_advanceSlot = -1;
     int m_timerCount = 0;
+    uint32_t m_movedCount = 0;      // children flagged m_zMoved (see below)
     std::vector<Action*> m_actions;   // in start order; the action manager holds the references
 
     // Below: what only changes and events read, kept apart from what every frame's visit reads.
@@ -245,15 +251,9 @@ private:
     // children from m_sortedEnd on arrived since. Only these are placed again.
     // Narrow types keep the node small (the visit of many nodes is bound by memory).
     uint32_t m_sortedEnd = 0;
-    uint32_t m_movedCount = 0;
-    bool m_zMoved = false;
-    bool m_isWidget = false;
-    bool m_isLayer = false;
-    bool m_widgetTouch = false;          // a widget with touch handling on
     int32_t m_touchListenerCount = 0;    // kept by Input
     int32_t m_keyListenerCount = 0;
     int32_t m_touchSlot = -1;            // place in Input's list of touch receivers, -1 when not in it
-    int32_t m_timerHead = -1;            // the scheduler's chain of this node's timers
     mutable float m_trigRotation = 0;    // the rotation m_cos and m_sin were taken for
     mutable float m_cos = 1, m_sin = 0;
 };
