@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "eng/host.h"
+#include "eng/ui/Button.h"
 #include "eng/ui/Widget.h"
 #include "framework/G_UIMgr.h"
 #include "framework/SdkNatives.h"
+#include "framework/data/G_AdIds.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDAchi.h"
 #include "framework/data/G_GDBase.h"
@@ -105,16 +107,18 @@ protected:
         run->m_fbConnected = false;
         base = Y_Arcade::G_GD::getShared()->getBase();
         achi = Y_Arcade::G_GD::getShared()->getAchi();
+        Y_Arcade::G_Music::getShared()->update(1.0f);   // no replay guard left from earlier tests
     }
     void TearDown() override {
         Y_Arcade::PopRoles::clear();
         FrontEnv::TearDown();
     }
 
-    // n frames, the round's page looking at the run state after each.
+    // n frames (with the root's audio tick), the round's page looking at the run state after each.
     void frames(int n = 1) {
         for (int i = 0; i < n; ++i) {
             eng::host::step();
+            Y_Arcade::G_Music::getShared()->update(0.02f);
             round.check();
         }
     }
