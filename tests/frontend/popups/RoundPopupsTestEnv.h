@@ -111,6 +111,7 @@ protected:
     }
     void TearDown() override {
         Y_Arcade::PopRoles::clear();
+        Y_Arcade::G_Music::getShared()->update(1.0f);   // and none for later tests
         FrontEnv::TearDown();
     }
 
