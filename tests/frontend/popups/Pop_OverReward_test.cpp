@@ -80,3 +80,22 @@ TEST_F(OverRewardTest, TheAdButtonShowsTheClaimAtFullSizeAndTheEarnedAdClaimsByI
     EXPECT_EQ(pop->getPurseText()->getString(), "900");
     EXPECT_FALSE(pop->isShowing());
 }
+
+TEST_F(OverRewardTest, TheClaimPaysOnlyOnceEvenWhereNoBlockerStopsTheSecondTap) {
+    run->m_modeIdx = 9;
+    run->m_resultScore = 50;   // 100 gold
+    setGold(300);
+    Pop_OverReward* pop = Pop_OverReward::getShared();
+    pop->setIn(0, true);
+    frames(kClipSteps);
+    ad(ADS_INTERSTITIAL);
+    // The actions as a scene without the touch blocker would let them through.
+    pop->doTouchAction_btn(Pop_OverReward::BTN_CLAIM);
+    pop->doTouchAction_btn(Pop_OverReward::BTN_CLAIM);
+    pop->doTouchAction_btn(Pop_OverReward::BTN_AD);
+    EXPECT_EQ(gold(), 400);
+    EXPECT_EQ(run->m_buyState, 0);   // no ad asked after the claim
+    frames(150);
+    pop->doTouchAction_btn(Pop_OverReward::BTN_CLAIM);
+    EXPECT_EQ(gold(), 400);
+}
