@@ -89,9 +89,10 @@ HostRun runScript(const eng::testing::TempDir& dir, const std::string& script) {
 
 bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
 
-int count(const std::string& text, const std::string& line) {
+// Lines that start with `start`.
+int count(const std::string& text, const std::string& start) {
     int n = 0;
-    for (size_t at = text.find(line + "\n"); at != std::string::npos; at = text.find(line + "\n", at + 1)) ++n;
+    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
     return n;
 }
 
@@ -122,8 +123,8 @@ TEST(HostRoundPopupsTest, EveryOfferPaysOnceWhateverTheAnswersSay) {
     EXPECT_TRUE(has(r.out, "sdk: ad 2 answers kind 2 id 2"));
     EXPECT_TRUE(has(r.out, "sdk: ad 3 answers kind 1 id 1"));
     EXPECT_TRUE(has(r.out, "sdk: ad 3 answers kind 2 id 3"));
-    EXPECT_EQ(count(r.out, "sdk: ad 2 answers no request"), 2);
-    EXPECT_EQ(count(r.out, "sdk: ad 3 answers no request"), 1);
+    EXPECT_EQ(count(r.out, "sdk: ad 2 answers no request\n"), 2);
+    EXPECT_EQ(count(r.out, "sdk: ad 3 answers no request\n"), 1);
     EXPECT_TRUE(has(r.out, "screen Pop_Revive at frame 322"));
     // A state written during frame F is first printed as the state of frame F + 1.
     EXPECT_TRUE(has(r.out, "run state 8 at frame 322"));
