@@ -126,3 +126,26 @@ TEST_F(ReviveTest, WithoutThePackPopupAShortPurseChangesNothing) {
     EXPECT_EQ(gold(), 300);
     EXPECT_EQ(run->m_runState, G_GameRun::RUN_WAIT_POP);
 }
+
+TEST_F(ReviveTest, OneDecisionPerOffer) {
+    // A gold revive, then the same action again as a scene without a blocker would let it through.
+    Pop_Revive* pop = offer(0, 1000, true);
+    ASSERT_NE(pop, nullptr);
+    pop->doTouchAction_btn(Pop_Revive::BTN_GOLD);
+    pop->doTouchAction_btn(Pop_Revive::BTN_GOLD);
+    pop->doTouchAction_btn(Pop_Revive::BTN_GIVE_UP);
+    EXPECT_EQ(gold(), 700);
+    EXPECT_EQ(run->m_reviveTimes, 1);
+    EXPECT_EQ(run->m_runState, G_GameRun::RUN_REVIVE);
+    // A revive-ad success turning up while the offer leaves pays nothing and is consumed.
+    run->m_buyKind = ADS_KIND_REWARD;
+    run->m_buyType = ADS_REVIVE;
+    run->m_buyState = 2;
+    frames();
+    EXPECT_EQ(run->m_buyState, 0);
+    EXPECT_EQ(diamonds(), 0);
+    EXPECT_EQ(run->m_reviveTimes, 1);
+    EXPECT_EQ(achi->getValue(40), 1);
+    frames(kClipSteps + 1);
+    EXPECT_EQ(round.said, (std::vector<std::string>{"revive", "revived"}));
+}
