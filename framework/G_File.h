@@ -11,6 +11,12 @@
 // A writer streams every value to its file at once. isWriteSucc() flushes the stream and tells
 // whether every write so far reached the file (the saver uses it before it commits a save).
 //
+// writeReplacing() is the one way a save file is written: the bytes go to "<path>.tmp" in the same
+// folder, every write is checked, the file is flushed to the disk and closed, and only then renamed
+// over the old file. A kill or a full disk in the middle of a save therefore leaves the previous
+// file whole; on any failure the temporary file is removed, "save failed: <path>" is logged and
+// the old file stays as it was.
+//
 // Decisions of this file:
 // - writeString writes the characters up to the string's first NUL, then the NUL, so a string with
 //   an embedded NUL still reads back in step.
@@ -18,6 +24,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +67,10 @@ public:
     // Flushes the stream to the file (and the disk) and tells whether every write so far succeeded;
     // false for anything but an open writer.
     bool isWriteSucc();
+
+    // Writes a whole file through a temporary file and a rename (see above); `fill` writes the
+    // content. True when the new content is in place.
+    static bool writeReplacing(const std::string& path, const std::function<void(G_File&)>& fill);
 
     // Static helpers.
     static std::string getWritablePath();
