@@ -10,6 +10,7 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "AppBoot.h"
 #include "eng/host.h"
 #include "testing/TempDir.h"
 
@@ -29,11 +30,7 @@ void headMenuFrames(benchmark::State& state, int tab) {
         return;
     }
     const std::string dir = tmp.path();
-    eng::host::Config cfg;
-    cfg.resourceRoot = TAZZLE_RES_DIR;
-    cfg.writablePath = dir;
-    eng::host::configure(cfg);
-    if (!eng::host::boot()) {
+    if (!bench::bootApp(dir)) {
         state.SkipWithError("boot failed");
         return;
     }
@@ -45,10 +42,10 @@ void headMenuFrames(benchmark::State& state, int tab) {
         eng::host::step(50);   // the old tab leaves, the new one enters
     }
 
-    const size_t before = bench::allocationCount();
-    for (auto _ : state) eng::host::step(1);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(double(bench::allocationCount() - before) / double(state.iterations()));
+    {
+        bench::AllocScope allocs(state);
+        for (auto _ : state) eng::host::step(1);
+    }
     eng::host::resetAll();
 }
 void BM_HeadMenuFrame(benchmark::State& state) { headMenuFrames(state, 0); }

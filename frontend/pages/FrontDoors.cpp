@@ -13,6 +13,7 @@
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
 #include "frontend/popups/Pop_ModeUnlock.h"
+#include "frontend/popups/PopRoles.h"
 
 namespace Y_Arcade {
 
@@ -37,6 +38,9 @@ void FrontDoors::install() {
     Pop_ModeUnlock::setPageDoors(&FrontDoors::goVirusLevels, [] {
         if (UI_Mode* list = UI_Mode::peekShared()) list->refreshModeShow();
     });
+    // The popups the round popups open over themselves, as far as this build has them.
+    PopRoles::set(PopRoles::POP_GIFT, [] { return FrontScreens::get(FrontScreens::POP_GIFT); });
+    PopRoles::set(PopRoles::POP_MORE, [] { return FrontScreens::get(FrontScreens::POP_MORE); });
 }
 
 void FrontDoors::goVirusLevels() {
