@@ -10,11 +10,11 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "BootToMenu.h"
 #include "eng/host.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);
-extern "C" int tazzle_boot_phase();
 
 namespace {
 
@@ -27,17 +27,9 @@ void BM_HeadMenuFrame(benchmark::State& state) {
         return;
     }
     const std::string dir = tmp.path();
-    eng::host::Config cfg;
-    cfg.resourceRoot = TAZZLE_RES_DIR;
-    cfg.writablePath = dir;
-    eng::host::configure(cfg);
-    if (!eng::host::boot()) {
-        state.SkipWithError("boot failed");
-        return;
-    }
-    for (int i = 0; i < 3000 && tazzle_boot_phase() != 4; ++i) eng::host::step(1);
+    const bool reached = bench::bootToHeadMenu(dir);
     eng::host::step(50);   // the menu settles
-    if (tazzle_boot_phase() != 4) state.SkipWithError("the head menu was never reached");
+    if (!reached) state.SkipWithError("the head menu was never reached");
 
     const size_t before = bench::allocationCount();
     for (auto _ : state) eng::host::step(1);
