@@ -3,8 +3,8 @@
 #include "framework/G_Doors.h"
 #include "framework/G_RoundStart.h"
 #include "frontend/pages/FrontDoors.h"
-#include "plant/GameData.h"
-#include "plant/GameMusic.h"
+#include "plant/data/GameData.h"
+#include "plant/data/GameMusic.h"
 
 namespace Y_Arcade {
 

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "AllocCounter.h"
-#include "BootToMenu.h"
+#include "AppBoot.h"
 #include "eng/host.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);
+extern "C" int tazzle_boot_phase();
 
 namespace {
 
@@ -27,14 +28,18 @@ void BM_HeadMenuFrame(benchmark::State& state) {
         return;
     }
     const std::string dir = tmp.path();
-    const bool reached = bench::bootToHeadMenu(dir);
+    if (!bench::bootApp(dir)) {
+        state.SkipWithError("boot failed");
+        return;
+    }
+    for (int i = 0; i < 3000 && tazzle_boot_phase() != 4; ++i) eng::host::step(1);
     eng::host::step(50);   // the menu settles
-    if (!reached) state.SkipWithError("the head menu was never reached");
+    if (tazzle_boot_phase() != 4) state.SkipWithError("the head menu was never reached");
 
-    const size_t before = bench::allocationCount();
-    for (auto _ : state) eng::host::step(1);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(double(bench::allocationCount() - before) / double(state.iterations()));
+    {
+        bench::AllocScope allocs(state);
+        for (auto _ : state) eng::host::step(1);
+    }
     eng::host::resetAll();
 }
 BENCHMARK(BM_HeadMenuFrame)->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "AllocCounter.h"
-#include "BootToMenu.h"
+#include "AppBoot.h"
 #include "eng/host.h"
 #include "framework/data/G_GameRun.h"
 #include "frontend/pages/PreparePage_Base.h"
@@ -17,6 +17,7 @@
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);
+extern "C" int tazzle_boot_phase();
 
 namespace {
 
@@ -24,7 +25,12 @@ void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
 // Boots to the head menu and enters the pre-game page of mode 0; null when it cannot.
 Y_Arcade::UI_Prepare* openPrepare(benchmark::State& state, const std::string& dir) {
-    Y_Arcade::UI_Menu* menu = bench::bootToHeadMenu(dir) ? Y_Arcade::UI_Menu::getShared() : nullptr;
+    if (!bench::bootApp(dir)) {
+        state.SkipWithError("boot failed");
+        return nullptr;
+    }
+    for (int i = 0; i < 3000 && tazzle_boot_phase() != 4; ++i) eng::host::step(1);
+    Y_Arcade::UI_Menu* menu = tazzle_boot_phase() == 4 ? Y_Arcade::UI_Menu::getShared() : nullptr;
     if (!menu) {
         state.SkipWithError("the head menu was never reached");
         return nullptr;
@@ -47,14 +53,12 @@ void BM_PrepareFrame(benchmark::State& state) {
     const bool glide = state.range(0) != 0;
     if (page) {
         Y_Arcade::PreparePage_Base* carousel = page->getCurrentPage();
-        const size_t before = bench::allocationCount();
+        bench::AllocScope allocs(state);
         for (auto _ : state) {
             if (glide && carousel->m_curOx == carousel->m_dstOx)
                 carousel->m_dstOx = carousel->m_dstOx > 0 ? 0 : carousel->m_maxOx;
             eng::host::step(1);
         }
-        state.counters["allocs_per_frame"] =
-            benchmark::Counter(double(bench::allocationCount() - before) / double(state.iterations()));
     }
     eng::host::resetAll();
 }

@@ -8,6 +8,8 @@
 #include "frontend/popups/Pop_Gift.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
+#include "frontend/popups/Pop_Shop.h"
+#include "frontend/popups/PopRoles.h"
 
 namespace Y_Arcade {
 
@@ -25,6 +27,10 @@ void FrontDoors::install() {
     doors.checkHongbao = &FrontDoors::checkHongbao;
     FrontScreens::set(FrontScreens::PAGE_PREPARE, [] { return UI_Prepare::getShared(); });
     FrontScreens::set(FrontScreens::POP_GIFT, [] { return Pop_Gift::getShared(); });
+    // The popups the round popups open over themselves, as far as this build has them.
+    PopRoles::set(PopRoles::POP_GIFT, [] { return FrontScreens::get(FrontScreens::POP_GIFT); });
+    PopRoles::set(PopRoles::POP_SHOP, [] { return Pop_Shop::getShared(); });
+    PopRoles::set(PopRoles::POP_MORE, [] { return FrontScreens::get(FrontScreens::POP_MORE); });
 }
 
 void FrontDoors::showHeadMenu() {
