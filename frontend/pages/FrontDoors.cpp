@@ -13,6 +13,7 @@
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
 #include "frontend/popups/Pop_ModeUnlock.h"
+#include "frontend/popups/Pop_Shop.h"
 #include "frontend/popups/PopRoles.h"
 
 namespace Y_Arcade {
@@ -40,6 +41,7 @@ void FrontDoors::install() {
     });
     // The popups the round popups open over themselves, as far as this build has them.
     PopRoles::set(PopRoles::POP_GIFT, [] { return FrontScreens::get(FrontScreens::POP_GIFT); });
+    PopRoles::set(PopRoles::POP_SHOP, [] { return Pop_Shop::getShared(); });
     PopRoles::set(PopRoles::POP_MORE, [] { return FrontScreens::get(FrontScreens::POP_MORE); });
 }
 

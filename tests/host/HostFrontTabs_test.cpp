@@ -7,22 +7,18 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "eng/Files.h"
-#include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
-#include "host/HostApp.h"
-#include "testing/FixedDate.h"
-#include "testing/TempDir.h"
+#include "host/HostRun.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
 namespace {
 
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
+
+using hosttest::has;
 
 // Head bar tab buttons at y 546: mode list x 28, achievements 78, shop 128, sign-in 178. The first
 // sign-in day sits at (152, 300), the second at (272, 300).
@@ -34,30 +30,9 @@ const char* const kTabs =
     "450 tap 272 300\n"
     "520 tap 152 300\n"
     "560 tap 28 546\n";
-
 // Without a drag the mode-2 card's button is at (942, 118); the unlock popup's ad button at (712, 108).
 const char* const kUnlockByAd = "330 tap 942 118\n350 tap 712 108\n370 ad 11\n";
-
-std::string runHost(const eng::testing::TempDir& dir, int day, int& code, const char* script = kTabs) {
-    eng::testing::fixDate(2026, 1, day);
-    std::ofstream(dir.file("run.txt")) << script;
-    const std::string writable = dir.file("w");
-    const std::string scriptFile = dir.file("run.txt");
-    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", "620"};
-    std::ostringstream out, err;
-    code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err);
-    return out.str();
-}
-
-bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
-
-Y_Arcade::G_GDBase* savedBase(const eng::testing::TempDir& dir) {
-    eng::Files::shared()->setWritablePath(dir.file("w/"));
-    Y_Arcade::G_GDBase* base = Y_Arcade::G_GD::getShared()->getBase();
-    base->reset();
-    base->load();
-    return base;
-}
+constexpr int kFrames = 620;
 
 }  // namespace
 
@@ -65,7 +40,7 @@ TEST(HostFrontTabsTest, SwitchTheFourTabsAndSignInOnce) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
     int code = -1;
-    const std::string out = runHost(dir, 15, code);
+    const std::string out = hosttest::runHost(dir, kTabs, kFrames, code);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(has(out, "screen UI_Mode at frame 293")) << out;
     EXPECT_TRUE(has(out, "screen UI_Achi at frame 333")) << out;
@@ -73,7 +48,7 @@ TEST(HostFrontTabsTest, SwitchTheFourTabsAndSignInOnce) {
     EXPECT_TRUE(has(out, "screen UI_SignIn at frame 413"));
     EXPECT_TRUE(has(out, "screen UI_Mode at frame 573"));
     EXPECT_EQ(out.find("not in this build\nscreen UI_"), std::string::npos);
-    Y_Arcade::G_GDBase* base = savedBase(dir);
+    Y_Arcade::G_GDBase* base = hosttest::savedBase(dir);
     EXPECT_EQ(base->m_signCount, 1);
     EXPECT_EQ(base->m_signDate, 20260115);
     const int gold = base->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD);
@@ -81,12 +56,12 @@ TEST(HostFrontTabsTest, SwitchTheFourTabsAndSignInOnce) {
     EXPECT_EQ(gold, fresh.getMoney(Y_Arcade::G_GDBase::MONEY_GOLD) + 500);   // day 1, once
 
     // The same script again on the same date pays nothing; on the next date day 2 (skin 7).
-    runHost(dir, 15, code);
-    base = savedBase(dir);
+    hosttest::runHost(dir, kTabs, kFrames, code);
+    base = hosttest::savedBase(dir);
     EXPECT_EQ(base->m_signCount, 1);
     EXPECT_EQ(base->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD), gold);
-    const std::string next = runHost(dir, 16, code);
-    base = savedBase(dir);
+    const std::string next = hosttest::runHost(dir, kTabs, kFrames, code, 16);
+    base = hosttest::savedBase(dir);
     EXPECT_EQ(base->m_signCount, 2);
     EXPECT_EQ(base->m_signDate, 20260116);
     EXPECT_TRUE(has(next, "screen Pop_GotShow at frame 450")) << next;
@@ -95,13 +70,13 @@ TEST(HostFrontTabsTest, SwitchTheFourTabsAndSignInOnce) {
 TEST(HostFrontTabsTest, TheUnlockPopupsAdUnlocksModeTwoForGood) {
     eng::testing::TempDir dir;
     int code = -1;
-    const std::string out = runHost(dir, 15, code, kUnlockByAd);
+    const std::string out = hosttest::runHost(dir, kUnlockByAd, kFrames, code);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(has(out, "screen Pop_ModeUnlock at frame 330")) << out;
     EXPECT_TRUE(has(out, "sdk: ad request kind 2 id 11 waits for 'ad N'"));
     EXPECT_TRUE(has(out, "sdk: ad 11 answers kind 2 id 11"));
     // Restarted on the same files: the card is open and leads to the pre-game page.
-    const std::string again = runHost(dir, 15, code, "330 tap 942 118\n");
+    const std::string again = hosttest::runHost(dir, "330 tap 942 118\n", kFrames, code);
     EXPECT_EQ(again.find("screen Pop_ModeUnlock"), std::string::npos) << again;
     EXPECT_NE(again.find("screen UI_Prepare at frame "), std::string::npos);
 }

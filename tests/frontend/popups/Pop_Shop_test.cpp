@@ -41,13 +41,7 @@ protected:
         EXPECT_TRUE(pop->isReady());
         return pop;
     }
-    void tap(eng::Node* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isVisibleInTree());
-        const eng::Vec2 p = button->getParent()->convertToWorldSpace(button->getPosition());
-        eng::host::tap(1, p.x, p.y);
-        eng::host::step();
-    }
+    void tap(eng::Node* button) { fronttest::tapNode(button); }
     eng::Node* cellButton(Pop_Shop* pop, int cell) { return pop->getCell(cell)->getChildByTag(200); }
     eng::Node* headButton(Pop_Shop* pop, int tag) { return pop->getPanel()->getChildByTag(100)->getChildByTag(tag); }
     // Closes the popups the shop opened over itself.

@@ -55,6 +55,15 @@ inline std::string armatureJson(const std::string& name, const std::vector<std::
            "\", \"fps\": 60, \"bones\": [], \"animations\": [" + list + "]}]}";
 }
 
+// Taps a shown widget at its place through the engine's touch entry and runs the frame.
+inline void tapNode(eng::Node* node) {
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(node->isVisibleInTree());
+    const eng::Vec2 p = node->getParent()->convertToWorldSpace(node->getPosition());
+    eng::host::tap(1, p.x, p.y);
+    eng::host::step();
+}
+
 inline int effectCount(const std::string& name) {
     return eng::Audio::shared()->record().countLines("playEffect music/" + name + ".mp3");
 }
