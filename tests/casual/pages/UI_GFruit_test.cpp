@@ -1,0 +1,272 @@
+// The fruit page over the shipped scene and popups: the run-state table, the level won at its
+// target, items refused in the end phase, the shop for an empty stock, the touch forwarding rules
+// and the life marks.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "casual/fruit/G_FruitGame_Throw.h"
+#include "casual/pages/UI_GFruit.h"
+#include "eng/Log.h"
+#include "eng/host.h"
+#include "eng/ui/Button.h"
+#include "framework/G_Doors.h"
+#include "framework/G_UIMgr.h"
+#include "framework/SMS_Charge.h"
+#include "framework/data/FruitLvData.h"
+#include "framework/data/G_GC.h"
+#include "framework/data/G_GD.h"
+#include "framework/data/G_GDAchi.h"
+#include "framework/data/G_GDBase.h"
+#include "framework/data/G_GDMode.h"
+#include "framework/data/G_DataIndex.h"
+#include "framework/data/G_GameRun.h"
+#include "frontend/popups/PopRoles.h"
+#include "frontend/popups/PopupTestEnv.h"
+#include "frontend/popups/Pop_OverStatistics.h"
+#include "frontend/popups/Pop_Pause.h"
+#include "frontend/popups/Pop_Revive.h"
+
+namespace {
+
+using Y_Arcade::G_GameRun;
+using Y_Arcade::G_GDMode;
+using Y_Arcade::UI_GFruit;
+
+class FruitPageTest : public fronttest::FrontEnv {
+protected:
+    void SetUp() override {
+        FrontEnv::SetUp();
+        run = G_GameRun::getShared();
+        mode = Y_Arcade::G_GD::getShared()->getMode();
+        base = Y_Arcade::G_GD::getShared()->getBase();
+        UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [this] { ++toLevels; return nullptr; });
+        UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [this] { ++toPrepare; return nullptr; });
+        Y_Arcade::G_Doors::get().showHeadMenu = [this] { ++toMenu; };
+    }
+    void TearDown() override {
+        Y_Arcade::PopRoles::clear();
+        Y_Arcade::G_Doors::clear();
+        UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, nullptr);
+        UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, nullptr);
+        FrontEnv::TearDown();
+    }
+    // A new round of mode m at stage s, the page shown (no enter clip) and one frame run.
+    void start(int m, int s = 0) {
+        for (eng::Node* n : std::vector<eng::Node*>(mgr->getPopLayer()->getChildren()))
+            if (auto* pop = dynamic_cast<Y_Arcade::G_UINode*>(n)) pop->setOut(false);
+        run->reset();
+        run->m_modeIdx = m;
+        run->m_stageIdx = s;
+        page = UI_GFruit::getShared();
+        ASSERT_NE(page, nullptr);
+        if (page->isShowing()) page->setOut(false);
+        page->setIn(0, false);
+        eng::host::step();
+    }
+    int value(int m, int v) const { return mode->getValue(m, v); }
+    void tapWidget(eng::Node* n) {
+        auto* w = dynamic_cast<eng::ui::Widget*>(n);
+        ASSERT_NE(w, nullptr);
+        const eng::Vec2 at = w->getWorldPosition();
+        eng::host::tap(0, at.x, at.y);
+        eng::host::step();
+    }
+
+    G_GameRun* run = nullptr;
+    G_GDMode* mode = nullptr;
+    Y_Arcade::G_GDBase* base = nullptr;
+    UI_GFruit* page = nullptr;
+    int toLevels = 0, toPrepare = 0, toMenu = 0;
+};
+
+TEST_F(FruitPageTest, RunStateTable) {
+    struct Row {
+        int state;
+        bool holds;       // checkRunState's answer
+        int after;        // the run state afterwards
+        bool booked;      // plays + 1 and the statistics popup
+        bool won;
+        const char* popup;   // the popup now shown, or ""
+        int leaves;       // 0 stays, 1 pre-game page, 2 head menu
+    };
+    const Row rows[] = {
+        {0, false, 0, false, false, "", 0},   {1, false, 1, false, false, "", 0},
+        {4, false, 4, false, false, "", 0},   {10, false, 10, false, false, "", 0},
+        {14, false, 14, false, false, "", 0}, {15, false, 15, false, false, "", 0},
+        {2, true, 2, true, false, "Pop_OverStatistics", 0},
+        {3, true, 3, true, false, "Pop_OverStatistics", 0},
+        {5, true, 5, true, true, "Pop_OverStatistics", 0},
+        {6, true, 6, true, true, "Pop_OverStatistics", 0},
+        {7, true, 8, false, false, "Pop_Revive", 0},
+        {8, true, 8, false, false, "", 0},
+        {9, true, 0, false, false, "", 0},
+        {11, true, 0, false, false, "", 1},
+        {12, true, 0, false, false, "", 1},
+        {13, true, 0, false, false, "", 2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("run state " + std::to_string(r.state));
+        start(6);
+        const int plays = value(6, G_GDMode::VALUE_PLAYS), wins = value(6, G_GDMode::VALUE_WINS);
+        const int events = fronttest::countCalls("firebaseEvents");
+        const int before = toPrepare + toMenu * 10;
+        run->m_runState = r.state;
+        EXPECT_EQ(page->checkRunState(), r.holds);
+        EXPECT_EQ(run->m_runState, r.after);
+        EXPECT_EQ(value(6, G_GDMode::VALUE_PLAYS), plays + (r.booked ? 1 : 0));
+        EXPECT_EQ(value(6, G_GDMode::VALUE_WINS), wins + (r.won ? 1 : 0));
+        // (10002, 1, mode): a won round here, the revive offer on its own entry.
+        EXPECT_EQ(fronttest::countCalls("firebaseEvents"), events + (r.won || r.state == 7 ? 1 : 0));
+        const auto& pops = mgr->getPopLayer()->getChildren();
+        if (*r.popup) {
+            ASSERT_EQ(pops.size(), 1u);
+            EXPECT_EQ(static_cast<Y_Arcade::G_UINode*>(pops[0])->screenName(), r.popup);
+        } else {
+            EXPECT_TRUE(pops.empty());
+        }
+        eng::host::step(fronttest::kClipSteps + 2);   // the page's exit clip, if it leaves
+        EXPECT_EQ(toPrepare + toMenu * 10 - before, r.leaves == 1 ? 1 : r.leaves == 2 ? 10 : 0);
+        EXPECT_EQ(page->isShowing(), r.leaves == 0);
+    }
+    // Mode 5 leaves to the level selection; a missing one is logged once.
+    start(5, 0);
+    run->m_runState = G_GameRun::RUN_RESULT_DONE;
+    eng::host::step(fronttest::kClipSteps + 3);
+    EXPECT_EQ(toLevels, 1);
+    EXPECT_TRUE(fronttest::logged("UI_SelectLv is not in this build"));
+}
+
+TEST_F(FruitPageTest, ALevelWonAtItsTargetRecordsTheNextStageAndALossNone) {
+    Y_Arcade::G_GC* gc = Y_Arcade::G_GC::getShared();
+    const int level = 3;
+    const int target = static_cast<Y_Arcade::FruitLvData*>(gc->get(Y_Arcade::G_GC::CFG_FRUIT_LV, level))->targetScore;
+    ASSERT_GT(target, 0);
+    start(5, level);
+    EXPECT_EQ(page->getTargetScore(), target);
+    page->getWorld()->setScore(target - 1);
+    eng::host::step(2);
+    EXPECT_EQ(run->m_runState, 0);
+    page->getWorld()->setScore(target);
+    eng::host::step();
+    EXPECT_EQ(run->m_runState, G_GameRun::RUN_OVER_WIN);   // the frame the score reaches the target
+    eng::host::step();
+    EXPECT_EQ(value(5, G_GDMode::VALUE_STAGE_LAST), level + 1);
+    EXPECT_EQ(value(5, G_GDMode::VALUE_WINS), 1);
+    EXPECT_EQ(value(5, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(run->m_resultScore, target);
+    EXPECT_EQ(Y_Arcade::G_GD::getShared()->getAchi()->getValue(Y_Arcade::ACHI_ROUND_0), 1);
+    ASSERT_NE(Y_Arcade::Pop_OverStatistics::peekShared(), nullptr);
+    EXPECT_TRUE(Y_Arcade::Pop_OverStatistics::peekShared()->isShowing());
+
+    // A lost level (the revive declined) books the play and no stage.
+    start(5, level + 1);
+    run->m_runState = G_GameRun::RUN_LOST;
+    eng::host::step();
+    EXPECT_EQ(value(5, G_GDMode::VALUE_PLAYS), 2);
+    EXPECT_EQ(value(5, G_GDMode::VALUE_WINS), 1);
+    EXPECT_EQ(value(5, G_GDMode::VALUE_STAGE_LAST), level + 1);
+
+    // A level without its row has no target: never won by score.
+    start(5, gc->getCnt(Y_Arcade::G_GC::CFG_FRUIT_LV));
+    EXPECT_EQ(page->getTargetScore(), -1);
+    page->getWorld()->setScore(100000);
+    eng::host::step(3);
+    EXPECT_EQ(run->m_runState, 0);
+}
+
+TEST_F(FruitPageTest, ItemsWorkInPlayAndAreRefusedInTheEndPhase) {
+    start(6);
+    base->addItem(Y_Arcade::G_GDBase::ITEM_FRUIT_DOUBLE, 2, false);
+    eng::ui::Button* x2 = page->getItemButton(1);
+    ASSERT_NE(x2, nullptr);
+    tapWidget(x2);
+    EXPECT_EQ(base->getItem(Y_Arcade::G_GDBase::ITEM_FRUIT_DOUBLE), 1);
+    EXPECT_FALSE(page->getWorld()->getTimer(1)->isOver());
+    EXPECT_FALSE(x2->isEnabled());   // not again while it runs
+    EXPECT_TRUE(page->getX2Show()->isVisible());
+
+    start(6);
+    page->getWorld()->setOver();
+    ASSERT_TRUE(page->getWorld()->isOver());
+    page->doUseItem(Y_Arcade::G_GDBase::ITEM_FRUIT_DOUBLE, true);
+    page->doUseItem(Y_Arcade::G_GDBase::ITEM_FRUIT_CRAZY, true);
+    EXPECT_EQ(base->getItem(Y_Arcade::G_GDBase::ITEM_FRUIT_DOUBLE), 1);
+    EXPECT_TRUE(page->getWorld()->getTimer(1)->isOver());
+    EXPECT_FALSE(fronttest::logged("Pop_Shop is not in this build"));   // no shop either
+
+    // Mode 8 has no crazy button.
+    start(8);
+    EXPECT_FALSE(page->getItemButton(2)->isVisible());
+    EXPECT_TRUE(page->getItemButton(0)->isVisible());
+}
+
+TEST_F(FruitPageTest, AnEmptyStockOpensTheShop) {
+    start(7);
+    ASSERT_EQ(base->getItem(Y_Arcade::G_GDBase::ITEM_FRUIT_SHIELD), 0);
+    tapWidget(page->getItemButton(0));   // no shop in this build: logged, nothing else
+    EXPECT_TRUE(fronttest::logged("Pop_Shop is not in this build"));
+    EXPECT_TRUE(page->getWorld()->getTimer(0)->isOver());
+    int asked = 0;
+    Y_Arcade::PopRoles::set(Y_Arcade::PopRoles::POP_SHOP, [&asked] { ++asked; return nullptr; });
+    tapWidget(page->getItemButton(0));
+    EXPECT_EQ(asked, 1);
+    base->addItem(Y_Arcade::G_GDBase::ITEM_FRUIT_SHIELD, 1, false);
+    tapWidget(page->getItemButton(0));
+    EXPECT_EQ(asked, 1);   // with one in stock it is used
+    EXPECT_FALSE(page->getWorld()->getTimer(0)->isOver());
+}
+
+TEST_F(FruitPageTest, OnlyTouchesBegunInPlayReachTheWorld) {
+    start(6);
+    eng::host::step(30);   // past the start effect
+    auto lastTouch = [this] { return page->getWorld()->getLastTouch(); };
+    // Begun under the pause popup: neither the move after it closes nor the end reach the world.
+    Y_Arcade::Pop_Pause* pause = Y_Arcade::Pop_Pause::getShared();
+    ASSERT_NE(pause, nullptr);
+    pause->setIn(0, false);
+    eng::host::touch(eng::ui::TouchPhase::Began, 0, 100, 100, true);
+    eng::host::step();
+    pause->setOut(false);
+    Y_Arcade::SMS_Charge::sms_isDoing = 0;   // the pause popup's interstitial, answered
+    eng::host::touch(eng::ui::TouchPhase::Moved, 0, 300, 300, true);
+    eng::host::touch(eng::ui::TouchPhase::Ended, 0, 300, 300, true);
+    eng::host::step();
+    EXPECT_FLOAT_EQ(lastTouch().x, 0);
+    EXPECT_FLOAT_EQ(lastTouch().y, 0);
+    // Begun in play: moves under a popup are dropped.
+    eng::host::touch(eng::ui::TouchPhase::Began, 0, 200, 200, true);
+    eng::host::step();
+    EXPECT_FLOAT_EQ(lastTouch().x, 200);
+    pause->setIn(0, false);
+    eng::host::touch(eng::ui::TouchPhase::Moved, 0, 400, 250, true);
+    eng::host::step();
+    EXPECT_FLOAT_EQ(lastTouch().x, 200);
+    eng::host::touch(eng::ui::TouchPhase::Ended, 0, 410, 250, true);
+    eng::host::step();
+    EXPECT_FLOAT_EQ(lastTouch().x, 200);
+}
+
+TEST_F(FruitPageTest, LifeMarksStrikeTheWorldsMissesAndOfferARevive) {
+    start(5, 0);
+    EXPECT_EQ(page->getMarkState(0), 1);   // the world starts with two misses
+    EXPECT_EQ(page->getMarkState(1), 1);
+    EXPECT_EQ(page->getMarkState(2), 0);
+    eng::host::step(30);                   // "struck" is 30 frames at 60 fps
+    EXPECT_EQ(page->getMarkState(0), 2);
+    EXPECT_EQ(page->getMarkState(1), 2);
+    EXPECT_EQ(page->getMarkState(4), 0);
+    EXPECT_EQ(run->m_runState, 0);
+}
+
+TEST_F(FruitPageTest, ARoundIsBookedOnce) {
+    // A second end of the same round books nothing more and lets the round move on.
+    start(6);
+    run->m_runState = G_GameRun::RUN_OVER_LOSE;
+    page->doGameOver(false);
+    page->doGameOver(false);
+    EXPECT_EQ(value(6, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(run->m_runState, G_GameRun::RUN_RESULT_DONE);
+}
+
+}  // namespace
