@@ -58,12 +58,12 @@ const char* const kExitNames[UI_GFruit::EXIT_CNT] = {"UI_SelectLv", "UI_Prepare"
 
 G_UINode* exitScreen(int which) {
     Exit& e = exits()[which];
-    G_UINode* screen = e.screen ? e.screen() : nullptr;
-    if (!screen && !e.warned) {
+    if (e.screen) return e.screen();   // a role that gives null logs that itself
+    if (!e.warned) {
         e.warned = true;
         eng::log("%s is not in this build", kExitNames[which]);
     }
-    return screen;
+    return nullptr;
 }
 
 void show(eng::Node* n, bool on) {

@@ -17,8 +17,8 @@
 //   13                          run state 0, leave to the head menu              true
 //
 // The level selection and the pre-game page sit on the floor above: the wiring fills the exits
-// (setExit); the head menu is reached through the framework's door. An empty exit or a missing
-// screen is logged once and skipped. The shop and the pack popup are reached through PopRoles.
+// (setExit); the head menu is reached through the framework's door. An empty exit is logged once
+// ("UI_SelectLv is not in this build"); a missing screen is skipped. The shop and the pack popup are reached through PopRoles.
 //
 // Decisions of this file:
 // - A touch reaches the world only when its began was forwarded; began and moved are forwarded

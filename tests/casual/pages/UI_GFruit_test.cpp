@@ -129,11 +129,16 @@ TEST_F(FruitPageTest, RunStateTable) {
         EXPECT_EQ(toPrepare + toMenu * 10 - before, r.leaves == 1 ? 1 : r.leaves == 2 ? 10 : 0);
         EXPECT_EQ(page->isShowing(), r.leaves == 0);
     }
-    // Mode 5 leaves to the level selection; a missing one is logged once.
+    // Mode 5 leaves to the level selection; an exit the wiring did not fill is logged once.
     start(5, 0);
     run->m_runState = G_GameRun::RUN_RESULT_DONE;
     eng::host::step(fronttest::kClipSteps + 3);
     EXPECT_EQ(toLevels, 1);
+    UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, nullptr);
+    start(5, 0);
+    run->m_runState = G_GameRun::RUN_EXIT_ENTRY;
+    eng::host::step(fronttest::kClipSteps + 3);
+    EXPECT_FALSE(page->isShowing());
     EXPECT_TRUE(fronttest::logged("UI_SelectLv is not in this build"));
 }
 
