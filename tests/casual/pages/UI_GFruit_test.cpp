@@ -13,11 +13,13 @@
 #include "framework/G_Doors.h"
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
+#include "framework/data/EventData.h"
 #include "framework/data/FruitLvData.h"
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDAchi.h"
 #include "framework/data/G_GDBase.h"
+#include "framework/data/G_GDEvent.h"
 #include "framework/data/G_GDMode.h"
 #include "framework/data/G_DataIndex.h"
 #include "framework/data/G_GameRun.h"
@@ -272,6 +274,79 @@ TEST_F(FruitPageTest, ARoundIsBookedOnce) {
     page->doGameOver(false);
     EXPECT_EQ(value(6, G_GDMode::VALUE_PLAYS), 1);
     EXPECT_EQ(run->m_runState, G_GameRun::RUN_RESULT_DONE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FruitPageTest, TheLastMarkOffersARevivePutOffByAPopupAndReviveRestoresTheMarks) {
+    start(5, 0);
+    auto* world = static_cast<Y_Arcade::G_FruitGame_Throw*>(page->getWorld());
+    // No input: every fruit of the waves falls uncut.
+    for (int i = 0; i < 3000 && world->getMisses() < 5; ++i) eng::host::step();
+    ASSERT_EQ(world->getMisses(), 5);
+    EXPECT_EQ(page->getMarkState(4), 1);
+    // A popup up while the last mark's clip ends: the offer waits for it.
+    Y_Arcade::Pop_Pause* pause = Y_Arcade::Pop_Pause::getShared();
+    ASSERT_NE(pause, nullptr);
+    pause->setIn(0, false);
+    eng::host::step(40);
+    EXPECT_EQ(run->m_runState, 0);
+    EXPECT_EQ(page->getMarkState(4), 1);
+    pause->setOut(false);
+    eng::host::step();
+    EXPECT_EQ(run->m_runState, G_GameRun::RUN_REVIVE_OFFER);
+    EXPECT_EQ(page->getMarkState(4), 2);
+    eng::host::step();
+    EXPECT_EQ(run->m_runState, G_GameRun::RUN_WAIT_POP);
+    ASSERT_NE(Y_Arcade::Pop_Revive::peekShared(), nullptr);
+    EXPECT_TRUE(Y_Arcade::Pop_Revive::peekShared()->isShowing());
+    // The paid revive: the popup goes, 9 revives the world and the marks 2-4 are whole again.
+    Y_Arcade::Pop_Revive::peekShared()->setOut(false);
+    run->m_runState = G_GameRun::RUN_REVIVE;
+    eng::host::step();
+    EXPECT_EQ(run->m_runState, 0);
+    EXPECT_EQ(world->getMisses(), 2);
+    EXPECT_EQ(page->getMarkState(1), 2);
+    for (int i = 2; i < UI_GFruit::kMarkCnt; ++i) EXPECT_EQ(page->getMarkState(i), 0) << i;
+}
+
+TEST_F(FruitPageTest, EachModeBooksItsEventTask) {
+    using Y_Arcade::EVENT_INDEX;
+    struct Row {
+        int mode;
+        bool won;
+        int misses;
+        EVENT_INDEX task;
+        int expected;
+    };
+    // The world's counters set below: 3 cuts of kind 5, 4 combos, 2 task fruits.
+    const Row rows[] = {
+        {5, false, 0, Y_Arcade::EVENT_FRUIT5_CUT, 3}, {6, true, 0, Y_Arcade::EVENT_FRUIT_NOMISS, 1},
+        {6, true, 1, Y_Arcade::EVENT_FRUIT_NOMISS, 0}, {6, false, 0, Y_Arcade::EVENT_FRUIT_NOMISS, 0},
+        {7, true, 0, Y_Arcade::EVENT_BLITZ, 4},        {8, false, 0, Y_Arcade::EVENT_GRID_TASK, 2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("mode " + std::to_string(r.mode) + (r.won ? " won" : " lost") + " misses " +
+                     std::to_string(r.misses));
+        Y_Arcade::G_GDEvent* event = Y_Arcade::G_GD::getShared()->getEvent();
+        event->reset();
+        // A task counts on the weekday its row names.
+        event->m_weekday =
+            static_cast<Y_Arcade::EventData*>(Y_Arcade::G_GC::getShared()->get(Y_Arcade::G_GC::CFG_EVENT, r.task))->weekday;
+        start(r.mode);
+        Y_Arcade::G_FruitGame* w = page->getWorld();
+        for (int i = 0; i < 3; ++i) w->addCuts(5);
+        w->addCombo2_times(4);
+        w->addTasks();
+        w->addTasks();
+        w->addCount_miss(r.misses);
+        page->doGameOver(r.won);
+        EXPECT_EQ(Y_Arcade::G_GD::getShared()->getEvent()->getValue(r.task), r.expected);
+        EXPECT_EQ(run->m_resultStats[4], 4);
+        EXPECT_EQ(run->m_resultStats[6], r.misses);
+    }
 }
 
 }  // namespace
