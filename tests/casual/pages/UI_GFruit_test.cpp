@@ -10,6 +10,7 @@
 #include "eng/Log.h"
 #include "eng/host.h"
 #include "eng/ui/Button.h"
+#include "eng/ui/TextAtlas.h"
 #include "framework/G_Doors.h"
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
@@ -347,6 +348,51 @@ TEST_F(FruitPageTest, EachModeBooksItsEventTask) {
         EXPECT_EQ(run->m_resultStats[4], 4);
         EXPECT_EQ(run->m_resultStats[6], r.misses);
     }
+}
+
+}  // namespace
+
+namespace {
+
+eng::Node* childAt(eng::Node* from, std::initializer_list<int> tags) {
+    for (int t : tags) from = from ? from->getChildByTag(t) : nullptr;
+    return from;
+}
+
+TEST_F(FruitPageTest, TheCountdownStartsAtOneMinuteAndTicksOnlyInItsLastSeconds) {
+    start(7);
+    auto* text = dynamic_cast<eng::ui::TextAtlas*>(childAt(page->getRoot(), {300, 201, 100}));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "0/59");   // one frame played: 59.98 s left
+    EXPECT_TRUE(childAt(page->getRoot(), {300, 201})->isVisible());
+    EXPECT_FALSE(childAt(page->getRoot(), {300, 202})->isVisible());
+    EXPECT_FALSE(childAt(page->getRoot(), {300, 200})->isVisible());
+    eng::host::step(2440);   // 11 s left
+    EXPECT_EQ(text->getString(), "0/11");
+    EXPECT_EQ(fronttest::effectCount("ef_fruit_time"), 0);
+    EXPECT_EQ(fronttest::effectCount("ef_fruit_time_end"), 0);
+    eng::host::step(560);
+    EXPECT_GE(fronttest::effectCount("ef_fruit_time"), 1);
+    EXPECT_EQ(fronttest::effectCount("ef_fruit_time_end"), 1);
+}
+
+TEST_F(FruitPageTest, ASecondDoubleScoreKeepsTheBannerInPlace) {
+    start(6);
+    base->addItem(Y_Arcade::G_GDBase::ITEM_FRUIT_DOUBLE, 2, false);
+    page->doUseItem(Y_Arcade::G_GDBase::ITEM_FRUIT_DOUBLE, true);
+    eng::host::step(15);   // the banner has moved in (0.2 s)
+    eng::Node* banner = page->getX2Show();
+    EXPECT_FLOAT_EQ(banner->getPosition().y, 576);
+    page->doUseItem(Y_Arcade::G_GDBase::ITEM_FRUIT_DOUBLE, true);
+    eng::host::step(3);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_FLOAT_EQ(banner->getPosition().y, 576);
+    EXPECT_EQ(base->getItem(Y_Arcade::G_GDBase::ITEM_FRUIT_DOUBLE), 0);
+    // Over: back up in 0.2 s, then hidden.
+    eng::host::step(10 * 50 + 20);
+    EXPECT_FALSE(page->isX2Shown());
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_FLOAT_EQ(banner->getPosition().y, 726);
 }
 
 }  // namespace
