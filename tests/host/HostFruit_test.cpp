@@ -4,43 +4,23 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "host/HostApp.h"
-#include "testing/FixedDate.h"
+#include "framework/data/G_DataIndex.h"
+#include "framework/data/G_GD.h"
+#include "framework/data/G_GDAchi.h"
+#include "framework/data/G_GDMode.h"
+#include "host/HostRun.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
 namespace {
 
+using Y_Arcade::G_GDMode;
+
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
-
-struct HostRun {
-    int code = -1;
-    std::string out, err;
-};
-
-HostRun runScript(const eng::testing::TempDir& dir, const std::string& script, int frames) {
-    eng::testing::fixDate(2026, 1, 15);
-    std::ofstream(dir.file("run.txt")) << script;
-    const std::string writable = dir.file("w");
-    const std::string scriptFile = dir.file("run.txt");
-    const std::string frameText = std::to_string(frames);
-    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", frameText.c_str()};
-    std::ostringstream out, err;
-    HostRun r;
-    r.code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
-bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
 
 int count(const std::string& text, const std::string& start) {
     int n = 0;
@@ -48,23 +28,18 @@ int count(const std::string& text, const std::string& start) {
     return n;
 }
 
-// The big-endian int at byte `at` of a saved file; -1 when the file is shorter.
-int savedInt(const std::string& file, size_t at) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (b.size() < at + 4) return -1;
-    return int(uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | uint32_t(b[at + 3]));
+// The mode and achievement records as saved in dir/w.
+G_GDMode* savedModes(const eng::testing::TempDir& dir) {
+    hosttest::savedBase(dir);   // points the writable path at dir/w
+    G_GDMode* mode = Y_Arcade::G_GD::getShared()->getMode();
+    mode->load();
+    return mode;
 }
-
-// Value v of mode m in "gd_mode.sav" (version, mode count, value count, then per mode its lock
-// flag and its 14 values).
-int modeValue(const eng::testing::TempDir& dir, int m, int v) {
-    return savedInt(dir.file("w/gd_mode.sav"), 12 + size_t(m * 15 + 1 + v) * 4);
-}
-
-// Achievement counter id in "gd_achi.sav" (version, count, then each counter and its claimed byte).
-int achiValue(const eng::testing::TempDir& dir, int id) {
-    return savedInt(dir.file("w/gd_achi.sav"), 8 + size_t(id) * 5);
+int savedAchi(const eng::testing::TempDir& dir, int id) {
+    hosttest::savedBase(dir);
+    Y_Arcade::G_GDAchi* achi = Y_Arcade::G_GD::getShared()->getAchi();
+    achi->load();
+    return achi->getValue(id);
 }
 
 // The statistics' interstitial answered, continue, the reward's interstitial answered, the reward
@@ -76,8 +51,6 @@ std::string popupsFrom(int f) {
     return s.str();
 }
 
-constexpr int kPlays = 0, kWins = 1, kScoreLast = 2, kStageLast = 4;
-constexpr int kAchiRound = 36;
 
 }  // namespace
 
@@ -94,41 +67,55 @@ TEST(HostFruitTest, ATimedRoundPlayedWithSwipesEndsThroughTheStatisticsAndTheRew
         s << f + 6 << " up 0 900 " << y << "\n";
     }
     s << popupsFrom(3700);
-    const HostRun r = runScript(dir, s.str(), 3900);
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "screen UI_GFruit at frame 333")) << r.out;
+    int code = -1;
+    const std::string out = hosttest::runHost(dir, s.str(), 3900, code);
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(hosttest::has(out, "screen UI_GFruit at frame 333")) << out;
     // 60 s and the 1.5 s end phase, with the clock held while a cut freeze ran.
-    EXPECT_TRUE(has(r.out, "run state 6 at frame 3662"));
-    EXPECT_TRUE(has(r.out, "screen Pop_OverStatistics at frame 3662"));
-    EXPECT_TRUE(has(r.out, "screen Pop_OverReward at frame 3718"));
-    EXPECT_TRUE(has(r.out, "run state 12 at frame 3781"));
-    EXPECT_TRUE(has(r.out, "run state 0 at frame 3868"));   // the reward popup gone: the page leaves
-    EXPECT_EQ(count(r.out, "run state 6 at frame"), 1);
-    EXPECT_EQ(count(r.out, "screen Pop_OverStatistics at frame"), 1);
-    EXPECT_EQ(modeValue(dir, 6, kPlays), 1);
-    EXPECT_EQ(modeValue(dir, 6, kWins), 1);
-    EXPECT_GT(modeValue(dir, 6, kScoreLast), 0);   // the swipes cut fruits
-    EXPECT_EQ(modeValue(dir, 6, kStageLast), 1);
-    EXPECT_EQ(achiValue(dir, kAchiRound), 1);
+    EXPECT_TRUE(hosttest::has(out, "run state 6 at frame 3662"));
+    EXPECT_TRUE(hosttest::has(out, "screen Pop_OverStatistics at frame 3662"));
+    EXPECT_TRUE(hosttest::has(out, "screen Pop_OverReward at frame 3718"));
+    EXPECT_TRUE(hosttest::has(out, "run state 12 at frame 3781"));
+    EXPECT_TRUE(hosttest::has(out, "run state 0 at frame 3868"));   // the reward popup gone: the page leaves
+    EXPECT_TRUE(hosttest::has(out, "screen UI_Prepare at frame 3880"));   // and the pre-game page enters
+    EXPECT_EQ(count(out, "run state 6 at frame"), 1);
+    EXPECT_EQ(count(out, "screen Pop_OverStatistics at frame"), 1);
+    G_GDMode* mode = savedModes(dir);
+    EXPECT_EQ(mode->getValue(6, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(mode->getValue(6, G_GDMode::VALUE_WINS), 1);
+    EXPECT_GT(mode->getValue(6, G_GDMode::VALUE_SCORE_LAST), 0);   // the swipes cut fruits
+    EXPECT_EQ(mode->getValue(6, G_GDMode::VALUE_STAGE_LAST), 1);
+    EXPECT_EQ(savedAchi(dir, Y_Arcade::ACHI_ROUND_0), 1);
 }
 
 TEST(HostFruitTest, AGridRoundLeftAloneIsLostAtStageZero) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
-    const HostRun r = runScript(dir, "320 start 8\n" + popupsFrom(520), 700);
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "screen UI_GFruit at frame 333")) << r.out;
+    int code = -1;
+    const std::string out = hosttest::runHost(dir, "320 start 8\n" + popupsFrom(520), 760, code);
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(hosttest::has(out, "screen UI_GFruit at frame 333")) << out;
     // The grid world's closed and opened boxes with no figure to play: 129 updates, then lost.
-    EXPECT_TRUE(has(r.out, "run state 3 at frame 463"));
-    EXPECT_TRUE(has(r.out, "screen Pop_OverStatistics at frame 463"));
-    EXPECT_TRUE(has(r.out, "run state 12 at frame 601"));
-    EXPECT_TRUE(has(r.out, "run state 0 at frame 687"));
-    // Back to the pre-game page, which this build does not have yet.
-    EXPECT_EQ(count(r.out, "UI_Prepare is not in this build"), 1);
-    EXPECT_EQ(count(r.out, "screen Pop_OverStatistics at frame"), 1);
-    EXPECT_EQ(modeValue(dir, 8, kPlays), 1);
-    EXPECT_EQ(modeValue(dir, 8, kWins), 0);
-    EXPECT_EQ(modeValue(dir, 8, kStageLast), 0);
-    EXPECT_EQ(modeValue(dir, 8, kScoreLast), 0);
-    EXPECT_EQ(achiValue(dir, kAchiRound), 1);
+    EXPECT_TRUE(hosttest::has(out, "run state 3 at frame 463"));
+    EXPECT_TRUE(hosttest::has(out, "screen Pop_OverStatistics at frame 463"));
+    EXPECT_TRUE(hosttest::has(out, "run state 12 at frame 601"));
+    EXPECT_TRUE(hosttest::has(out, "run state 0 at frame 687"));
+    EXPECT_TRUE(hosttest::has(out, "screen UI_Prepare at frame 699"));   // back to the pre-game page
+    EXPECT_EQ(count(out, "screen Pop_OverStatistics at frame"), 1);
+    G_GDMode* mode = savedModes(dir);
+    EXPECT_EQ(mode->getValue(8, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(mode->getValue(8, G_GDMode::VALUE_WINS), 0);
+    EXPECT_EQ(mode->getValue(8, G_GDMode::VALUE_STAGE_LAST), 0);
+    EXPECT_EQ(mode->getValue(8, G_GDMode::VALUE_SCORE_LAST), 0);
+    EXPECT_EQ(savedAchi(dir, Y_Arcade::ACHI_ROUND_0), 1);
+}
+
+TEST(HostFruitTest, AnItemOutOfStockOpensTheShop) {
+    ASSERT_NE(g_entry, nullptr);
+    eng::testing::TempDir dir;
+    int code = -1;
+    const std::string out = hosttest::runHost(dir, "320 start 7\n400 tap 60 330\n", 450, code);   // the shield
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(hosttest::has(out, "screen Pop_Shop at frame 400")) << out;
+    EXPECT_EQ(out.find("Pop_Gift is not in this build"), std::string::npos);
 }
