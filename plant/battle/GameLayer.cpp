@@ -609,8 +609,10 @@ void GameLayer::buildZombies() {
                 addChild(z, 101 - 10 * r);
                 z->setPosition(eng::Vec2{W, y - 20});
                 z->m_row = r;
+                // A zombie of the row not right of the newcomer (one spawned in this frame stands
+                // at its very x) pushes it one cell further right.
                 for (ZombiesObj* other : GameData::Zombies)
-                    if (other->m_row == r && other->getPositionX() < z->getPositionX())
+                    if (other->m_row == r && other->getPositionX() <= z->getPositionX())
                         z->setPositionX(z->getPositionX() + m_gameData->getBlockSize().width);
                 if (eng::Sprite* shadow = eng::Sprite::create("imgs/shadow.png")) {
                     shadow->setPosition(eng::Vec2{W, y - 20});
