@@ -22,4 +22,6 @@ void FailLayer::initView() {
     buildResultView(false, m_fileData->getPassLevel(), 0, [this]() { clickEvent(this); });
 }
 
-void FailLayer::clickEvent(eng::Ref*) { PlantDoors::fadeTo(PlantDoors::homeScene); }
+void FailLayer::clickEvent(eng::Ref*) {
+    if (!SMS_Charge::sms_isDoing) PlantDoors::fadeTo(PlantDoors::homeScene);
+}

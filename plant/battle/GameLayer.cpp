@@ -273,7 +273,7 @@ bool GameLayer::isSiteTaken(int column, int row) const {
 // ---- buttons ------------------------------------------------------------------------------
 
 void GameLayer::clickEvent(eng::Ref* sender, TouchPhase type) {
-    if (!m_gameData->getIsCanClick()) return;
+    if (!m_gameData->getIsCanClick() || SMS_Charge::sms_isDoing) return;
     auto* node = dynamic_cast<eng::Node*>(sender);
     if (!node) return;
     const int tag = node->getTag();
@@ -900,7 +900,9 @@ void GameLayer::removeBullet(BulletObj* b) {
     takeOut(GameData::Bullets, b);
     b->stopAllActions();
     b->setRotation(0);
-    const std::string die = G_Tools::makeStr("die%d", b->getGrade());
+    static const std::string kDie[] = {"die1", "die2", "die3", "die4", "die5", "die6", "die7", "die8", "die9", "die10"};
+    const int g = b->getGrade();
+    const std::string die = g >= 1 && g <= 10 ? kDie[g - 1] : G_Tools::makeStr("die%d", g);
     play(b->getArmature(), die.c_str(), 1);
     b->runAction(eng::Sequence::create({eng::Delay::create(animLen(b->getArmature(), die)), eng::RemoveSelf::create()}));
     b->release();

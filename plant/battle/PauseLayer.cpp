@@ -3,6 +3,7 @@
 #include <new>
 
 #include "eng/ui/Button.h"
+#include "framework/SMS_Charge.h"
 #include "plant/battle/GameLayer.h"
 #include "plant/battle/PlantDoors.h"
 #include "plant/data/FileData.h"
@@ -26,7 +27,7 @@ void PauseLayer::initView() {
 
 void PauseLayer::clickEvent(eng::Ref* sender) {
     auto* w = dynamic_cast<eng::ui::Widget*>(sender);
-    if (!w) return;
+    if (!w || Y_Arcade::SMS_Charge::sms_isDoing) return;
     switch (w->getTag()) {
     case 83:
         PlantDoors::fadeTo(PlantDoors::homeScene);

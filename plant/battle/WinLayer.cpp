@@ -29,6 +29,7 @@ void WinLayer::initView() {
 }
 
 void WinLayer::clickEvent(eng::Ref*) {
+    if (SMS_Charge::sms_isDoing) return;
     m_gameData->m_isShowMiniGame = true;
     PlantDoors::fadeTo(PlantDoors::homeScene);
 }
