@@ -96,6 +96,27 @@ TEST_F(CombatTest, ABiteWhoseTargetLeftItsCellHitsNothing) {
     EXPECT_EQ(full, p->getCurrHp());
 }
 
+TEST_F(CombatTest, ABiteLandsOnWhateverActivePlantNowStandsInItsCell) {
+    PlantObj* a = addPlant(3, 0, 4, 1);
+    PlantObj* b = addPlant(6, 0, 1, 1);
+    tough(addZombie(1, 0, a->getPositionX() + 50));
+    step();   // the bite starts; it lands 45 frames later on cell (3, 0)
+    const int hpA = a->getCurrHp(), hpB = b->getCurrHp();
+    // Swap the two by a drag: a goes to (6, 0), b slides into (3, 0).
+    touch(eng::ui::TouchPhase::Began, 1, cellPoint(3, 0));
+    step();
+    touch(eng::ui::TouchPhase::Moved, 1, cellPoint(6, 0));
+    step();
+    touch(eng::ui::TouchPhase::Ended, 1, cellPoint(6, 0));
+    step(2);
+    ASSERT_EQ(b, gd()->getPlant(3, 0));
+    step(45 - 5);   // frame 45
+    EXPECT_EQ(hpB, b->getCurrHp());
+    step();   // frame 46: the bite lands on the plant now in the cell
+    EXPECT_EQ(hpA, a->getCurrHp());
+    EXPECT_EQ(hpB - gd()->getZombiesAttackPower(1), b->getCurrHp());
+}
+
 TEST_F(CombatTest, SlowedZombiesWalkAtAQuarterAndDizzyOnesStandStill) {
     ZombiesObj* walker = addZombie(1, 0, 1000);
     ZombiesObj* slowed = addZombie(1, 1, 1000);
