@@ -8,6 +8,9 @@
 #include "frontend/pages/UI_SelectLv.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
+#include "plant/battle/PlantDoors.h"
+#include "plant/pages/HomeScene.h"
+#include "plant/pages/PlantPages.h"
 
 namespace Y_Arcade {
 
@@ -19,6 +22,13 @@ void G_Wiring::install() {
     doors.preloadPlantMusic = [] { GameMusic::getInstance()->preloadAll_BGM(); };
     doors.preloadPlantEffects = [] { GameMusic::getInstance()->preloadAll_EFF(); };
     doors.loadPlantData = [] { GameData::getInstance()->loadData(); };
+    // The plant game: entered from the mode list into its home, whose notice is the app's own.
+    PlantPages::install();
+    FrontScreens::setPlantHome([]() -> eng::Scene* {
+        GameData::getInstance()->reset();
+        return HomeScene::create();
+    });
+    PlantDoors::antiNotice = []() -> eng::Node* { return FrontScreens::get(FrontScreens::POP_ANTI); };
     // Where a fruit round leaves to.
     UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [] { return UI_SelectLv::getShared(); });
     UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });

@@ -5,9 +5,14 @@
 #include "eng/SceneFile.h"
 #include "eng/Input.h"
 #include "eng/TouchListener.h"
+#include "framework/SMS_Charge.h"
+#include "framework/data/G_GameRun.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
+
+using Y_Arcade::G_GameRun;
+using Y_Arcade::SMS_Charge;
 
 LayerBase::~LayerBase() = default;
 
@@ -53,4 +58,22 @@ eng::Node* LayerBase::addVeiledScene(const std::string& sceneFile) {
     m_rootNode->setPosition(eng::Vec2{0, 0});
     addChild(m_rootNode);
     return m_rootNode;
+}
+
+void LayerBase::askAd(std::function<void()> grant) {
+    if (SMS_Charge::sms_isDoing) return;
+    retain();   // the answer may come after the layer has been left
+    SMS_Charge::sms_playAds_reward(2, 15, [this, grant](int result) {
+        scheduleOnce([this, grant, result](float) {
+            onAdAnswer(result, grant);
+            release();
+        }, 0, "ad");
+    });
+    // A request the SDK dropped never answers: give the hold back.
+    if (!SMS_Charge::sms_isDoing && !isScheduled("ad")) release();
+}
+
+void LayerBase::onAdAnswer(int result, const std::function<void()>& grant) {
+    if (result == 0) G_GameRun::showTip_adFailed(this, eng::Vec2{m_layerSize.width / 2, m_layerSize.height / 2});
+    else if (result == 1 && grant) grant();
 }

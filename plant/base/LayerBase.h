@@ -10,6 +10,7 @@
 // A concrete layer's init() calls LayerBase::init() and only when that is true initData() and then
 // initView(); initView() loads its scene file, adds the root and keeps it in m_rootNode.
 #pragma once
+#include <functional>
 #include <new>
 #include <string>
 
@@ -40,6 +41,12 @@ public:
     virtual void logicUpdate(float dt) {}
     virtual void refreshData() {}
     virtual void registerTouch();
+
+    // A plant-game rewarded ad (kind 2, id 15). Nothing happens while another request is out. The
+    // answer only schedules the one-shot "ad" on this layer, which grants on 1 or shows the
+    // ad-failed tip at the layer's centre on 0; the layer is held until that one-shot has run.
+    void askAd(std::function<void()> grant);
+    void onAdAnswer(int result, const std::function<void()>& grant);
 
     eng::TouchListener* getTouchListener() const { return m_touchListener; }
     eng::Size getLayerSize() const { return m_layerSize; }

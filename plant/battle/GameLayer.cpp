@@ -926,24 +926,6 @@ void GameLayer::produceSunlight(eng::Vec2 pos, int amount) {
                                           eng::RemoveSelf::create()}));
 }
 
-void GameLayer::askAd(std::function<void()> grant) {
-    if (SMS_Charge::sms_isDoing) return;
-    retain();   // the answer may come after the battle has been left
-    SMS_Charge::sms_playAds_reward(2, 15, [this, grant](int result) {
-        scheduleOnce([this, grant, result](float) {
-            onAdAnswer(result, grant);
-            release();
-        }, 0, "ad");
-    });
-    // A request the SDK dropped never answers: give the hold back.
-    if (!SMS_Charge::sms_isDoing && !isScheduled("ad")) release();
-}
-
-void GameLayer::onAdAnswer(int result, const std::function<void()>& grant) {
-    if (result == 0) G_GameRun::showTip_adFailed(this, eng::Vec2{m_layerSize.width / 2, m_layerSize.height / 2});
-    else if (result == 1 && grant) grant();
-}
-
 void GameLayer::onSkill(int k) {
     if (k == SKILL_FRENZY && m_isFrenzy) return;
     if (k == SKILL_BOMB && m_isBombRunning) return;

@@ -90,11 +90,6 @@ public:
     void onAdSunClick();
     void onSkill(int k);
 
-    // The one-shot of a rewarded ad's answer: 1 grants `grant`, 0 shows the ad-failed tip. The
-    // layer is retained until the answer has been handled.
-    void askAd(std::function<void()> grant);
-    void onAdAnswer(int result, const std::function<void()>& grant);
-
     // Read access for the checks and the overlays.
     bool isEnded() const { return m_isEnded; }
     int getCurrWave() const { return m_currWave; }

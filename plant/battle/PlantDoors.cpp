@@ -6,6 +6,8 @@
 
 std::function<eng::Scene*()> PlantDoors::homeScene;
 std::function<eng::Scene*()> PlantDoors::battleScene;
+std::function<eng::Scene*()> PlantDoors::upgradeScene;
+std::function<eng::Node*()> PlantDoors::antiNotice;
 
 bool PlantDoors::fadeTo(const std::function<eng::Scene*()>& door) {
     if (!door) return false;

@@ -1,0 +1,180 @@
+#include "plant/pages/HomeLayer.h"
+
+#include "eng/CallFunc.h"
+#include "eng/Director.h"
+#include "eng/FadeOut.h"
+#include "eng/SceneFile.h"
+#include "eng/Sequence.h"
+#include "eng/db/Display.h"
+#include "eng/db/Factory.h"
+#include "eng/ui/Button.h"
+#include "eng/ui/LoadingBar.h"
+#include "eng/ui/TextAtlas.h"
+#include "framework/G_Music.h"
+#include "framework/G_Tools.h"
+#include "framework/SMS_Charge.h"
+#include "framework/data/G_GameRun.h"
+#include "plant/battle/PlantDoors.h"
+#include "plant/data/FileData.h"
+#include "plant/data/GameData.h"
+#include "plant/data/GameMusic.h"
+#include "plant/popups/MoneyGift.h"
+#include "plant/popups/SunShineGift.h"
+
+using Y_Arcade::G_GameRun;
+using Y_Arcade::G_Music;
+using Y_Arcade::G_Tools;
+using Y_Arcade::SMS_Charge;
+
+namespace {
+
+template <class T>
+T* childAs(eng::Node* parent, int tag) {
+    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
+}
+
+void setNumber(eng::ui::TextAtlas* label, int value) {
+    if (label) label->setString(G_Tools::makeStr("%d", value));
+}
+
+}  // namespace
+
+HomeLayer* HomeLayer::create() { return LayerBase::make<HomeLayer>(); }
+
+HomeLayer::~HomeLayer() = default;
+
+bool HomeLayer::init() {
+    if (!initSteps()) return false;
+    setCascadeOpacityEnabled(true);
+    return true;
+}
+
+void HomeLayer::initData() {
+    m_gameData->setIsCanClick(true);
+    m_gameMusic->playMenuLayerMusic();
+}
+
+void HomeLayer::initView() {
+    const float W = m_layerSize.width, H = m_layerSize.height;
+    m_rootNode = eng::SceneFile::loadNode("home.csb");
+    if (m_rootNode) {
+        m_rootNode->setContentSize(m_layerSize);
+        m_rootNode->setPosition(eng::Vec2{0, 0});
+        addChild(m_rootNode);
+    }
+    auto placeX = [](eng::Node* n, float x) {
+        if (n) n->setPosition(eng::Vec2{x, n->getPosition().y});
+    };
+    auto button = [this](eng::Node* parent, int tag, int which) {
+        auto* b = childAs<eng::ui::Widget>(parent, tag);
+        if (auto* zoom = dynamic_cast<eng::ui::Button*>(b)) zoom->setZoomScale(-0.1f);
+        if (b) b->setClickListener([this](eng::Ref* s) { clickEvent(s); });
+        m_buttons[which] = b;
+        return b;
+    };
+
+    if (auto* bg = childAs<eng::Node>(m_rootNode, 100)) bg->setPosition(eng::Vec2{W / 2, H / 2});
+    eng::Node* levelPlate = childAs<eng::Node>(m_rootNode, 101);
+    placeX(levelPlate, W / 2 - 10);
+    m_levelLabel = childAs<eng::ui::TextAtlas>(levelPlate, 200);
+    setNumber(m_levelLabel, m_fileData->getCurrLeve());
+
+    eng::Node* moneyPlate = childAs<eng::Node>(m_rootNode, 102);
+    placeX(moneyPlate, W - 410);
+    m_moneyLabel = childAs<eng::ui::TextAtlas>(moneyPlate, 200);
+    button(moneyPlate, 300, BTN_MONEY_GIFT);
+
+    eng::Node* sunPlate = childAs<eng::Node>(m_rootNode, 103);
+    placeX(sunPlate, W - 150);
+    m_sunLabel = childAs<eng::ui::TextAtlas>(sunPlate, 200);
+    button(sunPlate, 300, BTN_SUN_GIFT);
+
+    eng::Node* upgradePlate = childAs<eng::Node>(m_rootNode, 104);
+    placeX(upgradePlate, W - 100);
+    if (eng::Node* holder = childAs<eng::Node>(upgradePlate, 200)) {
+        if (eng::db::Display* d = eng::db::Factory::shared()->buildDisplay("plant01_10")) {
+            d->animation()->play("stand01", 0);
+            holder->addChild(d);
+        }
+    }
+    button(upgradePlate, 300, BTN_UPGRADE);
+
+    placeX(button(m_rootNode, 105, BTN_BACK), 60);
+    placeX(button(m_rootNode, 106, BTN_PLAY), W / 2);
+    eng::ui::Widget* boost = button(m_rootNode, 107, BTN_BOOST);
+    placeX(boost, W - 90);
+    m_boostBar = childAs<eng::ui::LoadingBar>(boost, 100);
+
+    // The flower holders (200-209): two rows of five, 200 apart, centred.
+    const float s = std::min((W - 1280) / 3 + 200, 210.0f);
+    for (int i = 0; i < FileData::kFlowerCnt; ++i)
+        if (eng::Node* holder = childAs<eng::Node>(m_rootNode, 200 + i))
+            holder->setPosition(eng::Vec2{s * (i % 5) + (W / 2 - 2 * s), i < 5 ? 455.0f : 190.0f});
+
+    m_antiNotice = nullptr;
+    scheduleUpdate();
+}
+
+void HomeLayer::update(float dt) {
+    if (m_fileData->getMoney() != m_shownMoney) {
+        m_shownMoney = m_fileData->getMoney();
+        setNumber(m_moneyLabel, m_shownMoney);
+    }
+    if (m_fileData->getSunShine() != m_shownSun) {
+        m_shownSun = m_fileData->getSunShine();
+        setNumber(m_sunLabel, m_shownSun);
+    }
+    if (m_boostBar) m_boostBar->setPercent(m_fileData->getFlower_x2_rate() * 100);
+    G_GameRun* run = G_GameRun::getShared();
+    run->updateTimer(dt);
+    if (!m_antiNotice && run->isAntiEnable() && run->isAnti()) showAntiNotice();
+}
+
+void HomeLayer::showAntiNotice() {
+    if (!PlantDoors::antiNotice) return;
+    eng::Node* notice = PlantDoors::antiNotice();
+    if (!notice || notice->getParent()) return;
+    notice->setPosition(eng::Vec2{m_layerSize.width / 2, m_layerSize.height / 2});
+    addChild(notice, 0);
+    m_antiNotice = notice;
+}
+
+void HomeLayer::leaveTo(const std::function<eng::Scene*()>& door, bool resetRound) {
+    m_gameData->setIsCanClick(false);
+    runAction(eng::Sequence::create({eng::FadeOut::create(kFadeTime), eng::CallFunc::create([this, door, resetRound] {
+        if (resetRound) m_gameData->reset();
+        m_gameData->setIsCanClick(true);
+        if (eng::Scene* next = door()) m_director->replaceScene(next);
+    })}));
+}
+
+void HomeLayer::clickEvent(eng::Ref* sender) {
+    auto* w = dynamic_cast<eng::ui::Widget*>(sender);
+    if (!w || !m_gameData->getIsCanClick() || SMS_Charge::sms_isDoing) return;
+    m_gameMusic->playButtonEffectMusic(0);
+    GameData* data = m_gameData;
+    auto guardOn = [data] { data->setIsCanClick(true); };
+    if (w == m_buttons[BTN_MONEY_GIFT] || w == m_buttons[BTN_SUN_GIFT]) {
+        GiftLayer* gift = w == m_buttons[BTN_MONEY_GIFT] ? static_cast<GiftLayer*>(MoneyGift::create())
+                                                          : static_cast<GiftLayer*>(SunShineGift::create());
+        if (!gift) return;
+        m_gameData->setIsCanClick(false);
+        gift->setCloseListener(guardOn);
+        addChild(gift, 0);
+    } else if (w == m_buttons[BTN_UPGRADE]) {
+        if (PlantDoors::upgradeScene) leaveTo(PlantDoors::upgradeScene, false);
+    } else if (w == m_buttons[BTN_BACK]) {
+        m_gameData->setIsCanClick(false);
+        G_GameRun::getShared()->setBannerShow(1);
+        G_Music::getShared()->play_BG(0, true);
+        m_director->popScene();
+    } else if (w == m_buttons[BTN_PLAY]) {
+        if (!PlantDoors::battleScene) return;
+        m_gameData->setCurrLevel(m_fileData->getCurrLeve());
+        leaveTo(PlantDoors::battleScene, true);
+    } else if (w == m_buttons[BTN_BOOST]) {
+        if (m_fileData->getFlower_x2_rate() > 0) return;
+        FileData* file = m_fileData;
+        askAd([file] { file->setFlower_x2_full(true); });
+    }
+}
