@@ -23,12 +23,14 @@ void G_Wiring::install() {
     doors.preloadPlantEffects = [] { GameMusic::getInstance()->preloadAll_EFF(); };
     doors.loadPlantData = [] { GameData::getInstance()->loadData(); };
     // The plant game: entered from the mode list into its home, whose notice is the app's own.
-    PlantPages::install();
+    // Its doors are filled on entry, not here: this runs during static start-up, before the doors
+    // themselves are constructed.
     FrontScreens::setPlantHome([]() -> eng::Scene* {
+        PlantPages::install();
+        PlantDoors::antiNotice = []() -> eng::Node* { return FrontScreens::get(FrontScreens::POP_ANTI); };
         GameData::getInstance()->reset();
         return HomeScene::create();
     });
-    PlantDoors::antiNotice = []() -> eng::Node* { return FrontScreens::get(FrontScreens::POP_ANTI); };
     // Where a fruit round leaves to.
     UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [] { return UI_SelectLv::getShared(); });
     UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });

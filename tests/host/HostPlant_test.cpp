@@ -1,0 +1,65 @@
+// The plant game played through the host as a player enters it: boot to the head menu, drag the
+// mode list to the plant card and tap it (the home scene is pushed over the app's scene), tap play
+// (after the home's fade the battle replaces it), pause the battle (its interstitial answered),
+// tap the pause's home button (a new home after the fade), tap the home's back button (the home is
+// popped) and press the back key on the head menu (the exit dialog is asked). The printed scene
+// lines and the saved "plant.sav" prove each step.
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <string>
+
+#include "HostRun.h"
+#include "eng/Files.h"
+#include "plant/data/FileData.h"
+
+extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
+
+namespace {
+
+void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
+
+// The head menu has fully entered by frame 307. A drag of 2400 points to the left brings the plant
+// card under (942, 118).
+std::string dragToThePlantCard() {
+    std::string s = "320 down 1 900 300\n";
+    int x = 900, frame = 321;
+    for (int left = 2400; left > 0; left -= 150) s += std::to_string(frame++) + " move 1 " + std::to_string(x -= 150) + " 300\n";
+    return s + std::to_string(frame) + " up 1 " + std::to_string(x) + " 300\n";
+}
+// Card; home's play (512, 56); the battle's pause (976, 536) and its interstitial; the pause's
+// home (352, 288); the home's back (48, 528); the back key on the head menu.
+const char* const kPlay = "345 tap 942 118\n380 tap 512 56\n480 tap 976 536\n490 ad 1\n500 tap 352 288\n600 tap 48 528\n650 back\n";
+
+}  // namespace
+
+TEST(HostPlantTest, ModeListToHomeToBattleAndBackToTheHeadMenu) {
+    ASSERT_NE(g_entry, nullptr);
+    eng::testing::TempDir dir;
+    int code = -1;
+    const std::string out = hosttest::runHost(dir, dragToThePlantCard() + kPlay, 700, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(hosttest::has(out, "boot phase 4 at frame 307")) << out;
+    EXPECT_TRUE(hosttest::has(out, "scene pushed HomeScene at frame 346"));
+    EXPECT_TRUE(hosttest::has(out, "scene replaced GameScene at frame 406"));   // after the 0.5 s fade
+    EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 1 id 1 waits for 'ad N'"));
+    EXPECT_TRUE(hosttest::has(out, "scene replaced HomeScene at frame 501"));
+    EXPECT_TRUE(hosttest::has(out, "scene popped HomeScene at frame 601"));
+    // One push and one pop: the app's scene is alone again, and the head menu beneath it takes
+    // the back key without entering anew.
+    EXPECT_EQ(out.find("scene pushed HomeScene"), out.rfind("scene pushed "));
+    EXPECT_EQ(out.find("scene popped "), out.rfind("scene popped "));
+    EXPECT_EQ(out.find("screen UI_Menu"), out.rfind("screen UI_Menu"));
+    EXPECT_TRUE(hosttest::has(out, "sms_exitGame not exist"));
+
+    // The plant game saved its file; the battle left early, so the level and purses are the
+    // defaults.
+    eng::Files::shared()->setWritablePath(dir.file("w/"));
+    ASSERT_TRUE(eng::Files::shared()->exists(dir.file("w/plant.sav")));
+    FileData* fd = FileData::getInstance();
+    fd->read();
+    EXPECT_EQ(fd->getCurrLeve(), 1);
+    EXPECT_EQ(fd->getPassLevel(), 0);
+    EXPECT_EQ(fd->getMoney(), 0);
+    EXPECT_EQ(fd->getSunShine(), 1000);
+}
