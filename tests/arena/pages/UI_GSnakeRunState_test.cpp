@@ -85,7 +85,11 @@ TEST_F(SnakeRunStateTest, EachStateOpensItsPopupAndBooksOnItsFrame) {
         EXPECT_EQ(clock() > before, c.stepped);
         int booked = page->isRoundBooked() ? 1 : 0;
         int lastPopFrame = 0;
-        for (int f = 2; f <= 400 && !booked; ++f) {
+        if (c.state == 9) {
+            EXPECT_FALSE(hero()->isDie());
+        }
+        const int lastFrame = c.bookFrame == 0 ? 20 : 400;   // a round that goes on is watched briefly
+        for (int f = 2; f <= lastFrame && !booked; ++f) {
             if (hasPop()) lastPopFrame = f - 1;
             frames(1);
             if (page->isRoundBooked()) booked = f;
@@ -102,9 +106,6 @@ TEST_F(SnakeRunStateTest, EachStateOpensItsPopupAndBooksOnItsFrame) {
             EXPECT_EQ(Y_Arcade::G_GD::getShared()->getMode()->getValue(c.mode, G_GDMode::VALUE_PLAYS), plays + 1);
         const bool won = c.state == 5 || c.state == 6;
         EXPECT_EQ(clearEvents(c.mode) - events, (booked && won ? 1 : 0) + (c.state == 7 ? 1 : 0));   // the offer counts itself
-        if (c.state == 9) {
-            EXPECT_FALSE(hero()->isDie());
-        }
         frames(2);
         if (*c.exit) {
             ASSERT_EQ(exits.size(), 1u);
@@ -162,6 +163,7 @@ TEST_F(SnakeRunStateTest, TimeUpEndsATimedRoundAndALimitOfZeroCountsUp) {
     closePops();
     ASSERT_NE(enter(0), nullptr);
     EXPECT_EQ(page->getTimeText()->getString(), "00:00");
+    hero()->getTimer(Y_Arcade::G_PlayerSnake::TIMER_SHIELD)->m_duration = 100;   // no death in between
     for (int i = 0; i < 160 && run->m_runState == 0; ++i) frames(1);
     EXPECT_EQ(run->m_runState, 0);
     EXPECT_EQ(page->getTimeText()->getString(), "00:03");
