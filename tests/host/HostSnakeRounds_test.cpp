@@ -108,8 +108,8 @@ TEST(HostSnakeRoundsTest, ATimedRoundRunsOutAndItsResultPopupsLeadBackToTheEntry
     EXPECT_TRUE(has(r.out, "screen Pop_OverStatistics at frame 811\n"));
     EXPECT_TRUE(has(r.out, "screen Pop_OverReward at frame 883\n"));
     EXPECT_TRUE(has(r.out, "run state 12 at frame 1031\n"));
-    // The claim leads to the pre-game page, which this build does not have yet.
-    EXPECT_TRUE(has(r.out, "UI_Prepare is not in this build\n"));
+    // The claim leads back to the pre-game page once the coins have flown.
+    EXPECT_TRUE(has(r.out, "screen UI_Prepare at frame 1088\n")) << r.out;
     EXPECT_EQ(count(r.out, "run state 7"), 0);   // no death on the way
     EXPECT_EQ(count(r.out, "screen Pop_OverStatistics"), 1);
     // The saved mode record: one round played and won, its score, kills and time.
