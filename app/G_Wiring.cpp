@@ -1,6 +1,7 @@
 #include "app/G_Wiring.h"
 
 #include "arena/pages/UI_GSnake.h"
+#include "casual/pages/UI_GFruit.h"
 #include "framework/G_Doors.h"
 #include "framework/G_RoundStart.h"
 #include "frontend/pages/FrontDoors.h"
@@ -28,6 +29,9 @@ void G_Wiring::install() {
                          [] {
                              if (UI_Menu* menu = UI_Menu::getShared()) menu->setIn(0, true);
                          }});
+    // Where a fruit round leaves to.
+    UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [] { return UI_SelectLv::getShared(); });
+    UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
 }
 
 G_UINode* G_Wiring::gamePage(int mode) {
@@ -38,6 +42,11 @@ G_UINode* G_Wiring::gamePage(int mode) {
         case 3:
         case 17:
             return UI_GSnake::getShared();
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            return UI_GFruit::getShared();
         default:
             return nullptr;   // no in-game page in this build
     }
