@@ -1,8 +1,12 @@
 #include "app/G_Wiring.h"
 
+#include "casual/pages/G_RoundScreens.h"
+#include "casual/pages/UI_GDifferences.h"
 #include "framework/G_Doors.h"
 #include "framework/G_RoundStart.h"
 #include "frontend/pages/FrontDoors.h"
+#include "frontend/pages/UI_Menu.h"
+#include "frontend/pages/UI_SelectLv.h"
 #include "plant/GameData.h"
 #include "plant/GameMusic.h"
 
@@ -16,10 +20,15 @@ void G_Wiring::install() {
     doors.preloadPlantMusic = [] { GameMusic::getInstance()->preloadAll_BGM(); };
     doors.preloadPlantEffects = [] { GameMusic::getInstance()->preloadAll_EFF(); };
     doors.loadPlantData = [] { GameData::getInstance()->loadData(); };
+    // The screens the in-game pages open or leave to; the round popups join as they are built.
+    G_RoundScreens::set(G_RoundScreens::PAGE_SELECT_LV, [] { return UI_SelectLv::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::PAGE_MENU, [] { return UI_Menu::getShared(); });
 }
 
 G_UINode* G_Wiring::gamePage(int mode) {
     switch (mode) {
+        case 13:
+            return UI_GDifferences::getShared();
         default:
             return nullptr;   // no in-game page is built yet
     }
