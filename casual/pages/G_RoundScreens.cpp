@@ -9,20 +9,24 @@ struct Role {
     std::function<G_UINode*()> build;
     bool warned = false;
 };
-Role g_roles[G_RoundScreens::SCREEN_CNT];
+// Built on first use: the wiring fills the roles from a static initialiser of its own.
+Role* roles() {
+    static Role s_roles[G_RoundScreens::SCREEN_CNT];
+    return s_roles;
+}
 const char* const kNames[G_RoundScreens::SCREEN_CNT] = {"Pop_Pause", "Pop_Revive", "Pop_OverStatistics",
                                                         "UI_SelectLv", "UI_Menu"};
 }  // namespace
 
 void G_RoundScreens::set(SCREEN_ID id, std::function<G_UINode*()> build) {
     if (id < 0 || id >= SCREEN_CNT) return;
-    g_roles[id].build = std::move(build);
-    g_roles[id].warned = false;
+    roles()[id].build = std::move(build);
+    roles()[id].warned = false;
 }
 
 G_UINode* G_RoundScreens::get(SCREEN_ID id) {
     if (id < 0 || id >= SCREEN_CNT) return nullptr;
-    Role& role = g_roles[id];
+    Role& role = roles()[id];
     G_UINode* screen = role.build ? role.build() : nullptr;
     if (!screen && !role.warned) {
         role.warned = true;
@@ -34,7 +38,7 @@ G_UINode* G_RoundScreens::get(SCREEN_ID id) {
 const char* G_RoundScreens::nameOf(SCREEN_ID id) { return (id >= 0 && id < SCREEN_CNT) ? kNames[id] : ""; }
 
 void G_RoundScreens::clear() {
-    for (Role& role : g_roles) role = Role();
+    for (int i = 0; i < SCREEN_CNT; ++i) roles()[i] = Role();
 }
 
 }  // namespace Y_Arcade

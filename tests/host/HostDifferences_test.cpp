@@ -1,0 +1,90 @@
+// Spot-the-differences played through the host as a player plays it: from the head menu a round
+// of level 0 starts, the tutorial leads through its steps (a wrong tap at its first step is free,
+// then the areas 0, 1 and 2 are tapped at their scene positions on the pictures), the round is
+// won once the last sparkle has landed and the page goes back to the level selection. The printed
+// screens and run states and the saved "gd_mode.sav" prove each step.
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/HostApp.h"
+#include "testing/FixedDate.h"
+#include "testing/TempDir.h"
+
+extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
+
+namespace {
+
+void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
+
+// The first picture is centred at (272, 260) and is 460 x 380, so its origin lies at (42, 70);
+// level 0 uses the areas 0-2, whose buttons are centred at (92, 130), (182, 130) and (272, 130).
+// (137, 195) lies on the picture between the areas.
+const char* const kLevel0 =
+    "320 start 13 0\n"
+    "360 tap 137 195\n"   // wrong tap at the tutorial's first step: free
+    "370 tap 182 130\n"   // area 1 before area 0: the tutorial ignores it
+    "380 tap 92 130\n"
+    "400 tap 182 130\n"
+    "420 tap 272 130\n";
+
+std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int frames) {
+    eng::testing::fixDate(2026, 1, 15);
+    std::ofstream(dir.file("run.txt")) << script;
+    const std::string writable = dir.file("w");
+    const std::string scriptFile = dir.file("run.txt");
+    const std::string frameText = std::to_string(frames);
+    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(),
+                          "--frames", frameText.c_str()};
+    std::ostringstream out, err;
+    EXPECT_EQ(tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err), 0) << err.str();
+    return out.str();
+}
+
+bool has(const std::string& text, const std::string& line) { return text.find(line) != std::string::npos; }
+
+// Frame of the first "<prefix> at frame F" line; -1 when there is none.
+int frameOf(const std::string& text, const std::string& prefix) {
+    size_t at = text.find(prefix + " at frame ");
+    if (at == std::string::npos) return -1;
+    return std::stoi(text.substr(at + prefix.size() + 10));
+}
+
+// Value v of mode m in the saved "gd_mode.sav" (version, 16 modes, 14 values, then per mode its
+// lock and its 14 values, 4-byte big-endian ints); -1 when the file is short.
+int savedValue(const eng::testing::TempDir& dir, int mode, int v) {
+    std::ifstream in(dir.file("w/gd_mode.sav"), std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = 12 + size_t(mode) * 15 * 4 + 4 + size_t(v) * 4;
+    if (bytes.size() < at + 4) return -1;
+    return int(bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]);
+}
+
+}  // namespace
+
+TEST(HostDifferencesTest, LevelZeroWonWithTheTutorialThenBackToTheLevelSelection) {
+    ASSERT_NE(g_entry, nullptr);
+    eng::testing::TempDir dir;
+    const std::string out = runHost(dir, kLevel0, 700);
+    const int entered = frameOf(out, "screen UI_GDifferences");
+    ASSERT_GT(entered, 320) << out;
+    // Won only after the last sparkle (found at frame 420) has flown and gone: 0.1 s, the flight to
+    // its marker at 500 points a second, then 1.0 s.
+    const int won = frameOf(out, "run state 6");
+    EXPECT_GT(won, 420 + 55) << out;
+    EXPECT_LT(won, 420 + 110) << out;
+    // The results count as done and the page leaves to the level selection.
+    EXPECT_GT(frameOf(out, "run state 12"), won) << out;
+    const int back = out.rfind("screen UI_SelectLv at frame ");
+    ASSERT_NE(back, -1) << out;
+    EXPECT_GT(std::stoi(out.substr(back + 28)), won);
+    // Booked once: one play, one win, level 0 passed.
+    EXPECT_EQ(savedValue(dir, 13, 0), 1);
+    EXPECT_EQ(savedValue(dir, 13, 1), 1);
+    EXPECT_EQ(savedValue(dir, 13, 5), 1);
+}
