@@ -7,8 +7,11 @@
 #include "frontend/pages/FrontDoors.h"
 #include "frontend/pages/UI_Menu.h"
 #include "frontend/pages/UI_SelectLv.h"
-#include "plant/GameData.h"
-#include "plant/GameMusic.h"
+#include "frontend/popups/Pop_OverStatistics.h"
+#include "frontend/popups/Pop_Pause.h"
+#include "frontend/popups/Pop_Revive.h"
+#include "plant/data/GameData.h"
+#include "plant/data/GameMusic.h"
 
 namespace Y_Arcade {
 
@@ -20,7 +23,10 @@ void G_Wiring::install() {
     doors.preloadPlantMusic = [] { GameMusic::getInstance()->preloadAll_BGM(); };
     doors.preloadPlantEffects = [] { GameMusic::getInstance()->preloadAll_EFF(); };
     doors.loadPlantData = [] { GameData::getInstance()->loadData(); };
-    // The screens the in-game pages open or leave to; the round popups join as they are built.
+    // The screens the in-game pages open or leave to.
+    G_RoundScreens::set(G_RoundScreens::POP_PAUSE, [] { return Pop_Pause::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::POP_REVIVE, [] { return Pop_Revive::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::POP_OVER_STATISTICS, [] { return Pop_OverStatistics::getShared(); });
     G_RoundScreens::set(G_RoundScreens::PAGE_SELECT_LV, [] { return UI_SelectLv::getShared(); });
     G_RoundScreens::set(G_RoundScreens::PAGE_MENU, [] { return UI_Menu::getShared(); });
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "eng/Files.h"
+#include "eng/Log.h"
 
 namespace Y_Arcade {
 
@@ -182,6 +183,23 @@ bool G_File::isWriteSucc() {
     if (std::fflush(m_stream) != 0 || std::ferror(m_stream)) m_writeFailed = true;
     if (!m_writeFailed && ::fsync(fileno(m_stream)) != 0) m_writeFailed = true;
     return !m_writeFailed;
+}
+
+bool G_File::writeReplacing(const std::string& path, const std::function<void(G_File&)>& fill) {
+    const std::string tmp = path + ".tmp";
+    bool opened = false, written = false;
+    {
+        G_File f(tmp, FILE_OPEN_WRITE);
+        opened = f.isOpenSucc();
+        if (opened) {
+            fill(f);
+            written = f.isWriteSucc();
+        }
+    }
+    if (written && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    if (opened) std::remove(tmp.c_str());   // never a folder standing in the temporary file's place
+    eng::log("save failed: %s", path.c_str());
+    return false;
 }
 
 std::string G_File::getWritablePath() {

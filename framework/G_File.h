@@ -11,19 +11,27 @@
 // A writer streams every value to its file at once. isWriteSucc() flushes the stream and tells
 // whether every write so far reached the file (the saver uses it before it commits a save).
 //
+// writeReplacing() is the one way a save file is written: the bytes go to "<path>.tmp" in the same
+// folder, every write is checked, the file is flushed to the disk and closed, and only then renamed
+// over the old file. A kill or a full disk in the middle of a save therefore leaves the previous
+// file whole; on any failure the temporary file is removed, "save failed: <path>" is logged and
+// the old file stays as it was.
+//
 // Decisions of this file:
 // - writeString writes the characters up to the string's first NUL, then the NUL, so a string with
 //   an embedded NUL still reads back in step.
 // - skip(n) on an empty buffer leaves the cursor at 0.
 #pragma once
+#include "framework/Export.h"
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Y_Arcade {
 
-class G_File {
+class TAZZLE_EXPORT G_File {
 public:
     enum FILE_OPEN_TYPE { FILE_OPEN_READ = 0, FILE_OPEN_WRITE = 1 };
 
@@ -60,6 +68,10 @@ public:
     // Flushes the stream to the file (and the disk) and tells whether every write so far succeeded;
     // false for anything but an open writer.
     bool isWriteSucc();
+
+    // Writes a whole file through a temporary file and a rename (see above); `fill` writes the
+    // content. True when the new content is in place.
+    static bool writeReplacing(const std::string& path, const std::function<void(G_File&)>& fill);
 
     // Static helpers.
     static std::string getWritablePath();

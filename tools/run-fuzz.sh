@@ -57,6 +57,15 @@ run_one() {
     fuzz_dbskeleton) copy_res "$corpus" '*_ske.json' '*_tex.json'; deep_json "$corpus" ;;
     fuzz_particles) copy_res "$corpus" '*.plist' ;;
     fuzz_image_header) copy_res "$corpus" '*.png' '*.jpg' ;;
+    # The level reader: the shipped levels, the reader's test fixtures and deep nesting.
+    fuzz_plant_level)
+      copy_res "$corpus" 'level*.json'
+      cp tests/fixtures/plant/levels/*.json "$corpus/" 2>/dev/null || true
+      deep_json "$corpus" ;;
+    # The plant save: a version-2 and a version-1 file of the right sizes.
+    fuzz_plant_save)
+      { printf '\0\0\0\2\1\1'; head -c 421 /dev/zero; } >"$corpus/v2.sav"
+      { printf '\0\0\0\1\1\1'; head -c 417 /dev/zero; } >"$corpus/v1.sav" ;;
   esac
   # Table targets start from the shipped table of their kind.
   case $name in

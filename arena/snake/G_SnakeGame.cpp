@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "arena/G_ArenaField.h"
 #include "arena/G_ObjFood.h"
 #include "arena/snake/G_ObjChest.h"
 #include "arena/snake/G_ObjVirus.h"
@@ -27,7 +28,6 @@
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDSnake.h"
 #include "framework/data/G_GameRun.h"
-#include "framework/data/TextData.h"
 #include "framework/data/VirusData.h"
 
 namespace Y_Arcade {
@@ -104,13 +104,7 @@ void G_SnakeGame::setWorldSize(const eng::Size& size) {
 void G_SnakeGame::resetBg(int n) {
     if (n == m_bgIdx) return;
     m_bgIdx = n;
-    m_bgSprite->setTexture("img/bg_snake_" + std::to_string(n) + ".png");
-    if (eng::Texture* t = m_bgSprite->getTexture()) {
-        eng::TexParams p;
-        p.minF = p.magF = eng::Filter::Linear;
-        p.s = p.t = eng::Wrap::Repeat;
-        t->setParams(p);
-    }
+    G_ArenaField::setBgTexture(m_bgSprite, n);
 }
 
 void G_SnakeGame::refreshBg() {
@@ -127,13 +121,7 @@ void G_SnakeGame::refreshBg() {
 }
 
 void G_SnakeGame::refreshBorder() {
-    float w = getContentSize().width, h = getContentSize().height;
-    const eng::Color4F red(1, 0, 0, 1);
-    m_border->clear();
-    m_border->drawSegment({-15, -15}, {w + 15, -15}, 4, red);
-    m_border->drawSegment({-15, h + 15}, {w + 15, h + 15}, 4, red);
-    m_border->drawSegment({-15, -15}, {-15, h + 15}, 4, red);
-    m_border->drawSegment({w + 15, -15}, {w + 15, h + 15}, 4, red);
+    G_ArenaField::drawBorder(m_border, getContentSize().width, getContentSize().height);
 }
 
 void G_SnakeGame::refreshDanger() {
@@ -180,35 +168,9 @@ void G_SnakeGame::reset(int players, int foods) {
     m_clock.m_duration = -1;
 }
 
-void G_SnakeGame::initNames(int rows) {
-    m_namePool.clear();
-    for (int i = 0; i < rows; ++i) m_namePool.push_back(i);
-}
+void G_SnakeGame::initNames(int rows) { G_ArenaField::initNames(m_namePool, rows); }
 
-std::string G_SnakeGame::takeName() {
-    if (m_namePool.empty()) initNames(G_GC::getShared()->getCnt(G_GC::CFG_NAME_SNAKE));
-    if (m_namePool.empty()) return std::string();
-    size_t k = static_cast<size_t>(G_Tools::getRandom(static_cast<unsigned>(m_namePool.size())));
-    int row = m_namePool[k];
-    m_namePool.erase(m_namePool.begin() + static_cast<long>(k));
-    return static_cast<const TextData*>(G_GC::getShared()->get(G_GC::CFG_NAME_SNAKE, row))->text;
-}
-
-void G_SnakeGame::initFoods(int n) {
-    ssize_t c = m_foodLayer->getChildrenCount();
-    for (; c < n; ++c) {
-        G_ObjFood* f = G_ObjFood::create();
-        if (!f) break;
-        m_foodLayer->addChild(f);
-    }
-    for (; c > n; --c) m_foodLayer->getChildren().front()->removeFromParent();
-    eng::Rect world = getWorldRect();
-    for (eng::Node* n2 : m_foodLayer->getChildren()) {
-        auto* f = static_cast<G_ObjFood*>(n2);
-        f->setActionArea(world);
-        f->doRevive(-1);
-    }
-}
+void G_SnakeGame::initFoods(int n) { G_ArenaField::initFoods(m_foodLayer, n, getWorldRect()); }
 
 void G_SnakeGame::initVirus() { m_virusLayer->removeAllChildren(); }
 
@@ -232,7 +194,7 @@ void G_SnakeGame::initPlayers(int n) {
         s->setActionArea(world);
         s->setId(i);
         s->setListener(m_listener);
-        std::string name = takeName();
+        std::string name = G_ArenaField::takeName(m_namePool);
         int head;
         if (i == 0) {
             head = heroSkin;
@@ -333,51 +295,14 @@ void G_SnakeGame::updatePlayers(float dt) {
     if (m_hero) setShowPosition(m_hero->getHeadPos_show().x, m_hero->getHeadPos_show().y);
 }
 
-void G_SnakeGame::updateFoods(float dt) {
-    m_goneFoods.clear();
-    const std::vector<eng::Node*>& foods = m_foodLayer->getChildren();
-    size_t count = foods.size();
-    for (size_t i = 0; i < count && i < foods.size(); ++i) {
-        auto* f = static_cast<G_ObjFood*>(foods[i]);
-        f->update(dt);
-        if (f->isDie() && f->isDeathDebris()) m_goneFoods.push_back(f);
-    }
-    for (G_ObjFood* f : m_goneFoods) f->removeFromParent();
-    m_goneFoods.clear();
-}
+void G_SnakeGame::updateFoods(float dt) { G_ArenaField::updateFoods(m_foodLayer, m_goneFoods, dt); }
 
 void G_SnakeGame::updateVirus(float dt) {}
 
 void G_SnakeGame::checkFoodsEaten(G_PlayerSnake* snake, float eatR, float attractR) {
     G_Timer* lure = snake->getTimer(G_PlayerSnake::TIMER_LURE);
-    bool lureAllowed = !snake->isHero() && lure->isOver();
-    float best = 90000;
-    G_ObjFood* target = nullptr;
     eng::Vec2 head = snake->getHeadPos();
-    float eat2 = eatR * eatR, attract2 = attractR * attractR;
-    float reach2 = std::max(eat2, attract2);
-    for (eng::Node* n : m_foodLayer->getChildren()) {
-        auto* f = static_cast<G_ObjFood*>(n);
-        // Distance first: a pellet out of reach that cannot become the lure leaves nothing to do,
-        // whatever its state, and most pellets are far.
-        float d2 = (f->getPosition() - head).lengthSquared();
-        if (d2 >= reach2 && (!lureAllowed || d2 >= best)) continue;
-        if (!f->canBeEaten()) continue;
-        if (d2 < eat2) {
-            snake->doEatFood(f);
-            f->setDie(-1);
-            if (f->isDeathDebris()) lure->m_elapsed = lure->m_duration = 0;
-        } else if (d2 < attract2) {
-            f->setMove_player(snake, 0, 2);
-            if (f->isDeathDebris()) {
-                lure->m_elapsed = lure->m_duration = 0;
-                lureAllowed = !snake->isHero();
-            }
-        } else if (lureAllowed && d2 < best && f->canLurePlayer()) {
-            target = f;
-            best = d2;
-        }
-    }
+    G_ObjFood* target = G_ArenaField::eatFoods(m_foodLayer, snake, head, eatR, attractR, lure);
     if (target) {
         snake->setAngle(G_Tools::getAngle_Hor_R(head, target->getPosition()), true);
         G_Timer* t6 = snake->getTimer(G_PlayerSnake::TIMER_NEAR);
@@ -516,17 +441,7 @@ void G_SnakeGame::updateRank_player() {
         G_PlayerSnake* s = asSnake(n);
         m_rankPlayers.push_back({s->getId(), s->isDie() ? 0 : s->getScore() / 200});
     }
-    size_t cnt = m_rankPlayers.size();
-    for (size_t i = 0; i + 1 < cnt; ++i) {
-        bool swapped = false;
-        for (size_t j = cnt - 1; j > i; --j) {
-            if (m_rankPlayers[j - 1].value < m_rankPlayers[j].value) {
-                std::swap(m_rankPlayers[j - 1], m_rankPlayers[j]);
-                swapped = true;
-            }
-        }
-        if (!swapped) break;
-    }
+    G_ArenaField::sortRanking(m_rankPlayers);
 }
 
 bool G_SnakeGame::updateRank_team() {
@@ -581,10 +496,7 @@ int G_SnakeGame::getVirusVal_all() {
 
 // ---- camera and small map ------------------------------------------------------------------------
 
-void G_SnakeGame::setShowPosition(float x, float y) {
-    float w = getContentSize().width, h = getContentSize().height;
-    setPosition(512 - x + w / 2, 288 - y + h / 2);
-}
+void G_SnakeGame::setShowPosition(float x, float y) { setPosition(G_ArenaField::showPosition(getContentSize(), x, y)); }
 
 eng::Vec2 G_SnakeGame::getWorldPos_world() const { return getPosition() - getAnchorPointInPoints(); }
 

@@ -12,7 +12,7 @@
 //
 // Decisions of this file:
 // - An empty name pool is refilled with every row of the name table (a round may hold more snakes
-//   than names); with no rows the name is empty.
+//   than names); with no rows the name is empty (G_ArenaField).
 // - With fewer than three skin rows the fallback head kind is 0.
 // - A background picture of width or height 0 (missing) is not tiled.
 // - The virus-stage record is null while the stage table has no rows.
@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/G_ArenaField.h"
 #include "eng/Node.h"
 #include "framework/G_Timer.h"
 
@@ -45,10 +46,7 @@ class VirusData;
 
 class G_SnakeGame : public eng::Node {
 public:
-    struct RankInfo {
-        int id;
-        int value;
-    };
+    using RankInfo = G_ArenaField::RankInfo;
 
     ENG_CREATE(G_SnakeGame)
     G_SnakeGame() = default;
@@ -123,7 +121,6 @@ private:
     void takeSnapshot(std::vector<G_PlayerSnake*>& snap);
     static void dropSnapshot(std::vector<G_PlayerSnake*>& snap);
     void killBy(G_PlayerSnake* killer, G_PlayerSnake* victim);
-    std::string takeName();
 
     int m_bgIdx = -1;
     eng::Sprite* m_bgSprite = nullptr;

@@ -2,9 +2,7 @@
 
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 
-#include "eng/Log.h"
 #include "framework/G_File.h"
 
 namespace Y_Arcade {
@@ -21,21 +19,7 @@ int G_GameData::addClamped(int a, int b) {
 bool G_GameData::isBadContent(const G_File* f) { return !f->isReadOver() || f->isOverLoad(); }
 
 bool G_GameData::save() {
-    std::string path = getFilePath();
-    std::string tmp = path + ".tmp";
-    bool opened = false, written = false;
-    {
-        G_File f(tmp, G_File::FILE_OPEN_WRITE);
-        opened = f.isOpenSucc();
-        if (opened) {
-            save(&f);
-            written = f.isWriteSucc();
-        }
-    }
-    if (written && std::rename(tmp.c_str(), path.c_str()) == 0) return false;
-    if (opened) std::remove(tmp.c_str());
-    eng::log("save failed: %s", path.c_str());
-    return true;
+    return !G_File::writeReplacing(getFilePath(), [this](G_File& f) { save(&f); });
 }
 
 bool G_GameData::load() {

@@ -1,10 +1,12 @@
 #include "frontend/pages/FrontDoors.h"
 
 #include "framework/G_Doors.h"
+#include "frontend/pages/FrontScreens.h"
 #include "frontend/pages/UI_Menu.h"
 #include "frontend/pages/UI_SelectLv.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
+#include "frontend/popups/PopRoles.h"
 
 namespace Y_Arcade {
 
@@ -20,6 +22,9 @@ void FrontDoors::install() {
     doors.preloadPages = &FrontDoors::preloadPages;
     doors.showRewardCode = &FrontDoors::showRewardCode;
     doors.checkHongbao = &FrontDoors::checkHongbao;
+    // The popups the round popups open over themselves, as far as this build has them.
+    PopRoles::set(PopRoles::POP_GIFT, [] { return FrontScreens::get(FrontScreens::POP_GIFT); });
+    PopRoles::set(PopRoles::POP_MORE, [] { return FrontScreens::get(FrontScreens::POP_MORE); });
 }
 
 void FrontDoors::showHeadMenu() {

@@ -31,7 +31,27 @@ const char* const kLevel0 =
     "370 tap 182 130\n"   // area 1 before area 0: the tutorial ignores it
     "380 tap 92 130\n"
     "400 tap 182 130\n"
-    "420 tap 272 130\n";
+    "420 tap 272 130\n"
+    "540 ad 1\n"          // the statistics' interstitial ends
+    "550 tap 512 120\n";  // continue: the round is over
+
+// Level 1 uses the areas 2-5: on the first picture (272, 130), (362, 130), (452, 130) and
+// (92, 260); the second picture's origin lies at (522, 70). The hint button is at (970, 60), the
+// revive offer's gold button (ad offers are off) at (512, 180), the statistics' continue at (512, 120).
+const char* const kLevel1 =
+    "320 start 13 1\n"
+    "360 tap 970 60\n"    // the hint: rewarded ad 13
+    "370 ad 13\n"
+    "380 tap 272 130\n"   // area 2 on the first picture
+    "390 tap 842 130\n"   // area 3 on the second
+    "400 tap 137 195\n"   // three wrong taps: -60 s
+    "410 tap 657 195\n"
+    "420 tap 137 195\n"
+    "3400 tap 512 180\n"  // the clock ran out near frame 3330: revive for 300 gold
+    "3450 tap 452 130\n"  // the last two areas
+    "3460 tap 92 260\n"
+    "3600 ad 1\n"
+    "3620 tap 512 120\n";
 
 std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int frames) {
     eng::testing::fixDate(2026, 1, 15);
@@ -87,4 +107,28 @@ TEST(HostDifferencesTest, LevelZeroWonWithTheTutorialThenBackToTheLevelSelection
     EXPECT_EQ(savedValue(dir, 13, 0), 1);
     EXPECT_EQ(savedValue(dir, 13, 1), 1);
     EXPECT_EQ(savedValue(dir, 13, 5), 1);
+}
+
+TEST(HostDifferencesTest, LevelOneWithAHintThreeWrongTapsATimeOutAReviveAndTheWin) {
+    eng::testing::TempDir dir;
+    const std::string out = runHost(dir, kLevel1, 3700);
+    EXPECT_TRUE(has(out, "sdk: ad request kind 2 id 13 waits for 'ad N'")) << out;
+    EXPECT_TRUE(has(out, "sdk: ad 13 answers kind 2 id 13"));
+    // 120 s less 60 s of wrong taps: the revive is offered about 60 s of frames after the start.
+    const int entered = frameOf(out, "screen UI_GDifferences");
+    const int offered = frameOf(out, "run state 7");
+    EXPECT_GT(offered, entered + 2950) << out;
+    EXPECT_LT(offered, entered + 3050) << out;
+    EXPECT_GE(frameOf(out, "screen Pop_Revive"), offered);
+    const int revived = frameOf(out, "run state 9");
+    EXPECT_GT(revived, 3400) << out;
+    EXPECT_LT(revived, 3410);
+    const int won = frameOf(out, "run state 6");
+    EXPECT_GT(won, 3460) << out;
+    EXPECT_GT(frameOf(out, "run state 12"), won);
+    EXPECT_NE(out.find("screen UI_SelectLv at frame"), std::string::npos);
+    // One play, one win, level 1 passed.
+    EXPECT_EQ(savedValue(dir, 13, 0), 1);
+    EXPECT_EQ(savedValue(dir, 13, 1), 1);
+    EXPECT_EQ(savedValue(dir, 13, 5), 2) << out;
 }

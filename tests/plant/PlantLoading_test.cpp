@@ -7,8 +7,11 @@
 #include "eng/Audio.h"
 #include "eng/Log.h"
 #include "eng/host.h"
-#include "plant/GameData.h"
-#include "plant/GameMusic.h"
+#include "framework/G_File.h"
+#include "eng/db/Factory.h"
+#include "plant/data/FileData.h"
+#include "plant/data/GameData.h"
+#include "plant/data/GameMusic.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ protected:
         eng::host::Config cfg;
         cfg.resourceRoot = TAZZLE_RES_DIR;
         eng::host::configure(cfg);
+        Y_Arcade::G_File::initSearchPath(0);   // as the root layer does at launch
     }
     void TearDown() override { eng::host::resetAll(); }
 };
@@ -36,12 +40,11 @@ TEST_F(PlantLoadingTest, PreloadsItsSoundsAndLoadsItsData) {
 
     GameData* data = GameData::getInstance();
     EXPECT_EQ(data, GameData::getInstance());
-    EXPECT_FALSE(data->isLoaded());
-    data->loadData();
-    EXPECT_TRUE(data->isLoaded());
-    bool logged = false;
-    for (const std::string& line : eng::logLines()) logged = logged || line.find("GameData::loadData") != std::string::npos;
-    EXPECT_TRUE(logged);
+    EXPECT_FALSE(eng::db::Factory::shared()->hasSkeleton("plant01_01"));
+    data->loadData();   // no plant.sav in the fresh writable folder: the defaults stay
+    EXPECT_EQ(FileData::getInstance()->getSunShine(), 1000);
+    EXPECT_TRUE(eng::db::Factory::shared()->hasSkeleton("plant01_01"));
+    EXPECT_TRUE(eng::db::Factory::shared()->hasSkeleton("hvq_zombies03"));
 }
 
 }  // namespace

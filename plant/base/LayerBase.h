@@ -1,0 +1,55 @@
+// The base of every full-screen or popup layer of the plant-defence game: the engine's layer with
+// the game's singletons at hand, the two-step set-up (initData, then initView), and one coordinate
+// space. The layers are authored for 1280 x 720 and shown at 0.8 scale: adjustPos() places the
+// layer so that it covers the 1024 x 576 design screen exactly with its centre on the screen's
+// centre, so a layer point is the design-screen point divided by 0.8.
+//
+// registerTouch() binds a swallowing one-by-one touch listener to the layer's (virtual) touch
+// hooks; the base claims every touch and does nothing with it.
+//
+// A concrete layer's init() calls LayerBase::init() and only when that is true initData() and then
+// initView(); initView() loads its scene file, adds the root and keeps it in m_rootNode.
+#pragma once
+#include "eng/Layer.h"
+
+namespace eng {
+class Director;
+class TouchListener;
+}  // namespace eng
+class GameData;
+class GameMusic;
+class FileData;
+
+class LayerBase : public eng::Layer {
+public:
+    static constexpr float kLayerW = 1280;
+    static constexpr float kLayerH = 720;
+    static constexpr float kShowScale = 0.8f;
+
+    bool init() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override { return true; }
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override {}
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override {}
+
+    virtual void initData() {}
+    virtual void initView() {}
+    virtual void adjustPos();
+    virtual void logicUpdate(float dt) {}
+    virtual void refreshData() {}
+    virtual void registerTouch();
+
+    eng::TouchListener* getTouchListener() const { return m_touchListener; }
+    eng::Size getLayerSize() const { return m_layerSize; }
+
+protected:
+    LayerBase() = default;
+    ~LayerBase() override;
+
+    eng::TouchListener* m_touchListener = nullptr;
+    eng::Node* m_rootNode = nullptr;
+    eng::Director* m_director = nullptr;
+    GameData* m_gameData = nullptr;     // the singletons are not owned
+    GameMusic* m_gameMusic = nullptr;
+    FileData* m_fileData = nullptr;
+    eng::Size m_layerSize{0, 0};
+};
