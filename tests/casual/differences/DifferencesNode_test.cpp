@@ -220,6 +220,7 @@ TEST_F(DifferencesNodeTest, TheTutorialPlaysOneClipPerStepAndSkipsTheFourthClip)
     unlinkRes("ui/ui27teachNode1.csb");
     TeachDifferNode* bare = TeachDifferNode::create();
     ASSERT_NE(bare, nullptr);
+    scene->addChild(bare);
     bare->setIndex(3);
     step(100);
     EXPECT_FALSE(bare->isEnded());
