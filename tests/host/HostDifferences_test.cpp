@@ -6,15 +6,10 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "host/HostApp.h"
-#include "testing/FixedDate.h"
-#include "testing/TempDir.h"
+#include "host/HostRun.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -54,19 +49,12 @@ const char* const kLevel1 =
     "3620 tap 512 120\n";
 
 std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int frames) {
-    eng::testing::fixDate(2026, 1, 15);
-    std::ofstream(dir.file("run.txt")) << script;
-    const std::string writable = dir.file("w");
-    const std::string scriptFile = dir.file("run.txt");
-    const std::string frameText = std::to_string(frames);
-    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(),
-                          "--frames", frameText.c_str()};
-    std::ostringstream out, err;
-    EXPECT_EQ(tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err), 0) << err.str();
-    return out.str();
+    int code = -1;
+    const std::string out = hosttest::runHost(dir, script, frames, code);
+    EXPECT_EQ(code, 0);
+    return out;
 }
 
-bool has(const std::string& text, const std::string& line) { return text.find(line) != std::string::npos; }
 
 // Frame of the first "<prefix> at frame F" line; -1 when there is none.
 int frameOf(const std::string& text, const std::string& prefix) {
@@ -76,13 +64,11 @@ int frameOf(const std::string& text, const std::string& prefix) {
 }
 
 // Value v of mode m in the saved "gd_mode.sav" (version, 16 modes, 14 values, then per mode its
-// lock and its 14 values, 4-byte big-endian ints); -1 when the file is short.
+// lock and its 14 values); -1 when the file is short.
 int savedValue(const eng::testing::TempDir& dir, int mode, int v) {
-    std::ifstream in(dir.file("w/gd_mode.sav"), std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t at = 12 + size_t(mode) * 15 * 4 + 4 + size_t(v) * 4;
-    if (bytes.size() < at + 4) return -1;
-    return int(bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]);
+    const std::vector<int> ints = hosttest::savedInts(dir, "gd_mode.sav");
+    const size_t at = 3 + size_t(mode) * 15 + 1 + size_t(v);
+    return at < ints.size() ? ints[at] : -1;
 }
 
 }  // namespace
@@ -112,8 +98,8 @@ TEST(HostDifferencesTest, LevelZeroWonWithTheTutorialThenBackToTheLevelSelection
 TEST(HostDifferencesTest, LevelOneWithAHintThreeWrongTapsATimeOutAReviveAndTheWin) {
     eng::testing::TempDir dir;
     const std::string out = runHost(dir, kLevel1, 3700);
-    EXPECT_TRUE(has(out, "sdk: ad request kind 2 id 13 waits for 'ad N'")) << out;
-    EXPECT_TRUE(has(out, "sdk: ad 13 answers kind 2 id 13"));
+    EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 2 id 13 waits for 'ad N'")) << out;
+    EXPECT_TRUE(hosttest::has(out, "sdk: ad 13 answers kind 2 id 13"));
     // 120 s less 60 s of wrong taps: the revive is offered about 60 s of frames after the start.
     const int entered = frameOf(out, "screen UI_GDifferences");
     const int offered = frameOf(out, "run state 7");
