@@ -2,9 +2,11 @@
 
 #include "casual/pages/G_RoundScreens.h"
 #include "casual/pages/UI_GDifferences.h"
+#include "casual/pages/UI_GFruit.h"
 #include "framework/G_Doors.h"
 #include "framework/G_RoundStart.h"
 #include "frontend/pages/FrontDoors.h"
+#include "frontend/pages/FrontScreens.h"
 #include "frontend/pages/UI_Menu.h"
 #include "frontend/pages/UI_SelectLv.h"
 #include "frontend/popups/Pop_OverStatistics.h"
@@ -29,10 +31,18 @@ void G_Wiring::install() {
     G_RoundScreens::set(G_RoundScreens::POP_OVER_STATISTICS, [] { return Pop_OverStatistics::getShared(); });
     G_RoundScreens::set(G_RoundScreens::PAGE_SELECT_LV, [] { return UI_SelectLv::getShared(); });
     G_RoundScreens::set(G_RoundScreens::PAGE_MENU, [] { return UI_Menu::getShared(); });
+    // Where a fruit round leaves to.
+    UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [] { return UI_SelectLv::getShared(); });
+    UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
 }
 
 G_UINode* G_Wiring::gamePage(int mode) {
     switch (mode) {
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            return UI_GFruit::getShared();
         case 13:
             return UI_GDifferences::getShared();
         default:
