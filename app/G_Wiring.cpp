@@ -1,8 +1,12 @@
 #include "app/G_Wiring.h"
 
+#include "casual/pages/G_RoundScreens.h"
+#include "casual/pages/UI_GKnife.h"
 #include "framework/G_Doors.h"
 #include "framework/G_RoundStart.h"
 #include "frontend/pages/FrontDoors.h"
+#include "frontend/pages/FrontScreens.h"
+#include "frontend/pages/UI_Menu.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
 
@@ -16,10 +20,15 @@ void G_Wiring::install() {
     doors.preloadPlantMusic = [] { GameMusic::getInstance()->preloadAll_BGM(); };
     doors.preloadPlantEffects = [] { GameMusic::getInstance()->preloadAll_EFF(); };
     doors.loadPlantData = [] { GameData::getInstance()->loadData(); };
+    // The pages a round leaves to.
+    G_RoundScreens::set(G_RoundScreens::PAGE_MENU, [] { return UI_Menu::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::PAGE_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
 }
 
 G_UINode* G_Wiring::gamePage(int mode) {
     switch (mode) {
+        case 9:
+            return UI_GKnife::getShared();
         default:
             return nullptr;   // no in-game page is built yet
     }
