@@ -2,6 +2,7 @@
 
 #include "casual/pages/G_RoundScreens.h"
 #include "casual/pages/UI_GKnife.h"
+#include "casual/pages/UI_GPair.h"
 #include "framework/G_Doors.h"
 #include "framework/G_RoundStart.h"
 #include "frontend/pages/FrontDoors.h"
@@ -29,6 +30,9 @@ G_UINode* G_Wiring::gamePage(int mode) {
     switch (mode) {
         case 9:
             return UI_GKnife::getShared();
+        case 10:
+        case 11:
+            return UI_GPair::getShared();
         default:
             return nullptr;   // no in-game page is built yet
     }

@@ -11,74 +11,18 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include "eng/Files.h"
 #include "framework/data/G_DataIndex.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDAchi.h"
 #include "framework/data/G_GDMode.h"
-#include "host/HostApp.h"
-#include "testing/FixedDate.h"
-#include "testing/TempDir.h"
+#include "host/RoundScript.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
 namespace {
-
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
-
-struct HostRun {
-    int code = -1;
-    std::string out, err;
-};
-
-HostRun runScript(const eng::testing::TempDir& dir, const std::string& script, int frames) {
-    eng::testing::fixDate(2026, 1, 15);
-    std::ofstream(dir.file("run.txt")) << script;
-    const std::string writable = dir.file("w");
-    const std::string scriptFile = dir.file("run.txt");
-    const std::string frameArg = std::to_string(frames);
-    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(),
-                          "--frames", frameArg.c_str()};
-    std::ostringstream out, err;
-    HostRun r;
-    r.code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
-bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
-
-int count(const std::string& text, const std::string& start) {
-    int n = 0;
-    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
-    return n;
-}
-
-// "FRAME verb args" lines, in frame order.
-class Script {
-public:
-    void add(int frame, const std::string& line) { m_lines.push_back({frame, line}); }
-    void every(int from, int to, int step, const std::string& line) {
-        for (int f = from; f < to; f += step) add(f, line);
-    }
-    std::string text() {
-        std::stable_sort(m_lines.begin(), m_lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::string s;
-        for (const auto& [f, line] : m_lines) s += std::to_string(f) + " " + line + "\n";
-        return s;
-    }
-
-private:
-    std::vector<std::pair<int, std::string>> m_lines;
-};
-
+using namespace hostround;
 }  // namespace
 
 TEST(HostKnifeTest, TwoStagesClearedThenAFailGivenUpAndTheResultsTappedThrough) {
@@ -100,7 +44,7 @@ TEST(HostKnifeTest, TwoStagesClearedThenAFailGivenUpAndTheResultsTappedThrough) 
     s.add(1340, "ad 3");                            // the reward's interstitial ends
     s.every(1400, 1480, 20, "tap 512 220");         // claim, once it has popped in
     eng::testing::TempDir dir;
-    const HostRun r = runScript(dir, s.text(), 1600);
+    const HostRun r = run(dir, s.text(), 1600);
     ASSERT_EQ(r.code, 0) << r.err;
 
     EXPECT_TRUE(has(r.out, "screen UI_GKnife at frame 333")) << r.out;
@@ -114,8 +58,7 @@ TEST(HostKnifeTest, TwoStagesClearedThenAFailGivenUpAndTheResultsTappedThrough) 
     EXPECT_EQ(count(r.out, "screen Pop_OverReward at frame"), 1);
     EXPECT_EQ(count(r.out, "run state 12 at frame"), 1);
     // The way back: the pre-game page, or its role's report while it is not in this build.
-    EXPECT_TRUE(r.out.find("screen UI_Prepare at frame") != std::string::npos ||
-                has(r.out, "UI_Prepare is not in this build"));
+    EXPECT_TRUE(leftToPrepare(r.out));
     // The order of the round's end.
     const size_t fail = r.out.find("run state 7 at frame");
     const size_t stats = r.out.find("screen Pop_OverStatistics at frame");
