@@ -13,6 +13,7 @@
 #include "casual/pages/G_RoundScreens.h"
 #include "eng/host.h"
 #include "framework/G_File.h"
+#include "framework/G_Music.h"
 #include "framework/G_UIMgr.h"
 #include "framework/data/G_GameRun.h"
 #include "frontend/popups/PopupTestEnv.h"
@@ -69,7 +70,13 @@ protected:
         Y_Arcade::G_File::initSearchPath(0);
     }
 
-    static void frames(int n = 1) { eng::host::step(n); }
+    // n frames, each with the audio tick the root layer gives (the effects' replay guard).
+    static void frames(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            eng::host::step();
+            Y_Arcade::G_Music::getShared()->update(0.02f);
+        }
+    }
     static void tap(float x, float y) {
         eng::host::tap(0, x, y);
         frames();

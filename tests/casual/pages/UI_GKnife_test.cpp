@@ -110,7 +110,8 @@ TEST_F(KnifePageTest, AStageClearedByTapsShowsItsRewardAndTheNextStageFollowsIts
 }
 
 TEST_F(KnifePageTest, TheRoundEndsWithItsResultsAndIsBookedOnce) {
-    eng::testing::fixDate(2024, 3, 6);   // a Wednesday: the knife tasks of the day count
+    eng::testing::fixDate(2024, 3, 5);   // a Tuesday: the knife stage task is the day's
+    G_GD::getShared()->getEvent()->reset();
     enter();
     G_KnifeGame* w = page->getWorld();
     w->m_stage = 2;   // the round ends in the third stage
@@ -133,8 +134,7 @@ TEST_F(KnifePageTest, TheRoundEndsWithItsResultsAndIsBookedOnce) {
     EXPECT_EQ(rec->getValue(9, G_GDMode::VALUE_SCORE_LAST), 42);
     EXPECT_EQ(rec->getValue(9, G_GDMode::VALUE_TIME_LAST), 75);
     EXPECT_EQ(rounds(), 1);
-    const int stageGain = G_GD::getShared()->getEvent()->getValue(EVENT_KNIFE_STAGE) - stageTask;
-    EXPECT_TRUE(stageGain == 2 || stageGain == 0);   // 0 only when the task is not today's
+    EXPECT_EQ(G_GD::getShared()->getEvent()->getValue(EVENT_KNIFE_STAGE) - stageTask, 2);
     // The statistics popup gone with the state still 2: nothing is booked again.
     dropPops();
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(page->checkRunState());
