@@ -45,7 +45,7 @@ TEST(HostKnifeTest, TwoStagesClearedThenAFailGivenUpAndTheResultsTappedThrough) 
     s.every(1400, 1480, 20, "tap 512 220");         // claim, once it has popped in
     eng::testing::TempDir dir;
     const HostRun r = run(dir, s.text(), 1600);
-    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.code, 0) << r.out;
 
     EXPECT_TRUE(has(r.out, "screen UI_GKnife at frame 333")) << r.out;
     EXPECT_EQ(count(r.out, "run state 14 at frame"), 2);   // stages 0 and 1, nothing more

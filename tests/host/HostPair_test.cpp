@@ -69,7 +69,7 @@ TEST(HostPairTest, AStageClearedByTapsThenTheClockRunsOutAndTheResultsAreTappedT
     s.every(4230, 4320, 20, "tap 512 220");   // claim
     eng::testing::TempDir dir;
     const HostRun r = run(dir, s.text(), 4400);
-    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.code, 0) << r.out;
 
     EXPECT_TRUE(has(r.out, "screen UI_GPair at frame 333")) << r.out;
     EXPECT_EQ(count(r.out, "screen Pop_PassRwd at frame"), 1);

@@ -1,24 +1,21 @@
-// What the host round tests share: a script built line by line ("FRAME verb args", kept in frame
-// order), its run on the shipped set with a fixed date, and reads of the printed lines.
+// What the host round tests share over HostRun.h: a script built line by line ("FRAME verb args",
+// kept in frame order), its run, and reads of the printed lines.
 #pragma once
 #include <jni.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "host/HostApp.h"
-#include "testing/FixedDate.h"
+#include "host/HostRun.h"
 #include "testing/TempDir.h"
 
 namespace hostround {
 
 struct HostRun {
     int code = -1;
-    std::string out, err;
+    std::string out;
 };
 
 class Script {
@@ -40,22 +37,12 @@ private:
 };
 
 inline HostRun run(const eng::testing::TempDir& dir, const std::string& script, int frames) {
-    eng::testing::fixDate(2026, 1, 15);
-    std::ofstream(dir.file("run.txt")) << script;
-    const std::string writable = dir.file("w");
-    const std::string scriptFile = dir.file("run.txt");
-    const std::string frameArg = std::to_string(frames);
-    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(),
-                          "--frames", frameArg.c_str()};
-    std::ostringstream out, err;
     HostRun r;
-    r.code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err);
-    r.out = out.str();
-    r.err = err.str();
+    r.out = hosttest::runHost(dir, script, frames, r.code);
     return r;
 }
 
-inline bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+using hosttest::has;
 
 // Lines that start with `start`.
 inline int count(const std::string& text, const std::string& start) {
