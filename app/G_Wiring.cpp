@@ -1,6 +1,7 @@
 #include "app/G_Wiring.h"
 
 #include "casual/pages/G_RoundScreens.h"
+#include "casual/pages/UI_GFruit.h"
 #include "casual/pages/UI_GKnife.h"
 #include "casual/pages/UI_GPair.h"
 #include "framework/G_Doors.h"
@@ -8,6 +9,7 @@
 #include "frontend/pages/FrontDoors.h"
 #include "frontend/pages/FrontScreens.h"
 #include "frontend/pages/UI_Menu.h"
+#include "frontend/pages/UI_SelectLv.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
 
@@ -21,13 +23,21 @@ void G_Wiring::install() {
     doors.preloadPlantMusic = [] { GameMusic::getInstance()->preloadAll_BGM(); };
     doors.preloadPlantEffects = [] { GameMusic::getInstance()->preloadAll_EFF(); };
     doors.loadPlantData = [] { GameData::getInstance()->loadData(); };
-    // The pages a round leaves to.
+    // Where a fruit round leaves to.
+    UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [] { return UI_SelectLv::getShared(); });
+    UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
+    // The pages a knife or pair round leaves to.
     G_RoundScreens::set(G_RoundScreens::PAGE_MENU, [] { return UI_Menu::getShared(); });
     G_RoundScreens::set(G_RoundScreens::PAGE_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
 }
 
 G_UINode* G_Wiring::gamePage(int mode) {
     switch (mode) {
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            return UI_GFruit::getShared();
         case 9:
             return UI_GKnife::getShared();
         case 10:
