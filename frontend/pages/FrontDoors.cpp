@@ -5,6 +5,7 @@
 #include "frontend/pages/UI_SelectLv.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
+#include "frontend/popups/Pop_LvRwd.h"
 
 namespace Y_Arcade {
 
@@ -20,6 +21,9 @@ void FrontDoors::install() {
     doors.preloadPages = &FrontDoors::preloadPages;
     doors.showRewardCode = &FrontDoors::showRewardCode;
     doors.checkHongbao = &FrontDoors::checkHongbao;
+    Pop_LvRwd::setPrepareDoor([] {
+        if (UI_SelectLv* page = UI_SelectLv::peekShared()) page->doTouchAction_btn(UI_SelectLv::BTN_PREPARE);
+    });
 }
 
 void FrontDoors::showHeadMenu() {
