@@ -1,5 +1,7 @@
 #include "arena/G_Player.h"
 
+#include "framework/data/G_GameRun.h"
+
 namespace Y_Arcade {
 
 G_Player::~G_Player() = default;
@@ -9,6 +11,23 @@ void G_Player::setDie(float time, eng::Node* layer, float angle) {
     m_dieLayer = layer;
     m_dieState = DIE_DYING;
     m_dieAngle = angle;
+}
+
+bool G_Player::stepDying(float dt) {
+    if (m_dieState == DIE_ALIVE) return false;
+    if (m_dieState == DIE_DYING) {
+        if (isHero()) {
+            m_dieState = DIE_WAIT_REVIVE;
+            G_GameRun::getShared()->m_runState = G_GameRun::RUN_REVIVE_OFFER;
+        } else {
+            doDie();
+        }
+    }
+    if (!isHero()) {
+        m_dieTime -= dt;
+        if (m_dieTime <= 0) doReborn();
+    }
+    return true;
 }
 
 int G_Player::getSmallMapColor() const {

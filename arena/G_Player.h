@@ -60,6 +60,12 @@ public:
 protected:
     G_Player() = default;
 
+    // The dying step of both arenas, for updateDie: false while alive. A player just struck (die
+    // state 1) moves on: the hero waits for a revive (die state 2, run state 7), a rival dies
+    // (doDie). A rival's die time then runs down by dt and at 0 or less it is reborn (doReborn).
+    // True whenever the player was dying or dead.
+    bool stepDying(float dt);
+
     eng::Rect m_actionArea;
     int m_id = 0;
     int m_team = TEAM_NONE;

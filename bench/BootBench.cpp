@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "AllocCounter.h"
+#include "AppBoot.h"
 #include "eng/host.h"
 #include "testing/TempDir.h"
 
@@ -32,24 +34,21 @@ void BM_BootToHeadMenu(benchmark::State& state) {
     }
     const std::string dir = tmp.path();
     long frames = 0;
-    for (auto _ : state) {
-        eng::host::Config cfg;
-        cfg.resourceRoot = TAZZLE_RES_DIR;
-        cfg.writablePath = dir;
-        eng::host::configure(cfg);
-        if (!eng::host::boot()) {
-            state.SkipWithError("boot failed");
-            break;
+    {
+        bench::AllocScope allocs(state);
+        for (auto _ : state) {
+            if (!bench::bootApp(dir)) {
+                state.SkipWithError("boot failed");
+                break;
+            }
+            frames = 0;
+            while (tazzle_boot_phase() != 4 && frames < 3000) {
+                eng::host::step(1);
+                ++frames;
+            }
+            if (frames >= 3000) state.SkipWithError("the head menu was never reached");
+            allocs.untimed([] { eng::host::resetAll(); });
         }
-        frames = 0;
-        while (tazzle_boot_phase() != 4 && frames < 3000) {
-            eng::host::step(1);
-            ++frames;
-        }
-        state.PauseTiming();
-        if (frames >= 3000) state.SkipWithError("the head menu was never reached");
-        eng::host::resetAll();
-        state.ResumeTiming();
     }
     state.counters["frames"] = double(frames);
 }

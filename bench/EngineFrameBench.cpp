@@ -1,18 +1,12 @@
-// One engine frame with 10 000 running nodes, each with one running action (a long MoveBy or a
-// RepeatForever of a RotateBy) and a scheduled update. Heap allocations are counted through a
-// replaced global operator new and reported per steady-state frame ("allocs_per_frame").
+// One engine frame with 1 000, 10 000 and 100 000 running nodes, each with one running action (a
+// long MoveBy or a RepeatForever of a RotateBy) and a scheduled update.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocCounter.h"
 #include "eng/Actions.h"
 #include "eng/Director.h"
 #include "eng/Scene.h"
 #include "eng/host.h"
-#include "AllocCounter.h"
-
 
 namespace {
 
@@ -47,18 +41,14 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 3; ++i) d->mainLoop(eng::host::kFrameDt);   // first sort, pool drain, buffers sized
 
-    size_t allocations = 0;
-    for (auto _ : state) {
-        const size_t before = bench::allocationCount();
-        d->mainLoop(eng::host::kFrameDt);
-        allocations += bench::allocationCount() - before;
+    {
+        bench::AllocScope allocs(state);
+        for (auto _ : state) d->mainLoop(eng::host::kFrameDt);
     }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["draw_records"] = static_cast<double>(d->lastDrawList().size());
     eng::host::resetAll();
 }
 
 }  // namespace
 
-BENCHMARK(BM_EngineFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

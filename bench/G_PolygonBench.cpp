@@ -3,6 +3,7 @@
 // into world space.
 #include <benchmark/benchmark.h>
 
+#include "AllocCounter.h"
 #include "framework/G_Polygon.h"
 
 namespace {
@@ -18,18 +19,21 @@ Y_Arcade::G_Polygon box(float x, float y, float w, float h) {
 
 void BM_PolygonSatOverlapping(benchmark::State& state) {
     const auto a = box(0, 0, 40, 80), b = box(20, 30, 60, 20);
+    bench::AllocScope allocs(state);
     for (auto _ : state) benchmark::DoNotOptimize(Y_Arcade::G_Polygon::sat(a, b));
 }
 BENCHMARK(BM_PolygonSatOverlapping);
 
 void BM_PolygonSatApart(benchmark::State& state) {
     const auto a = box(0, 0, 40, 80), b = box(200, 30, 60, 20);
+    bench::AllocScope allocs(state);
     for (auto _ : state) benchmark::DoNotOptimize(Y_Arcade::G_Polygon::sat(a, b));
 }
 BENCHMARK(BM_PolygonSatApart);
 
 void BM_PolygonMoveAndBox(benchmark::State& state) {
     auto a = box(0, 0, 40, 80);
+    bench::AllocScope allocs(state);
     for (auto _ : state) {
         a.move({0.5f, -0.5f});
         benchmark::DoNotOptimize(a.getBoundingBox());

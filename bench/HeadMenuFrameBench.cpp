@@ -10,6 +10,7 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "AppBoot.h"
 #include "eng/host.h"
 #include "testing/TempDir.h"
 
@@ -27,11 +28,7 @@ void BM_HeadMenuFrame(benchmark::State& state) {
         return;
     }
     const std::string dir = tmp.path();
-    eng::host::Config cfg;
-    cfg.resourceRoot = TAZZLE_RES_DIR;
-    cfg.writablePath = dir;
-    eng::host::configure(cfg);
-    if (!eng::host::boot()) {
+    if (!bench::bootApp(dir)) {
         state.SkipWithError("boot failed");
         return;
     }
@@ -39,10 +36,10 @@ void BM_HeadMenuFrame(benchmark::State& state) {
     eng::host::step(50);   // the menu settles
     if (tazzle_boot_phase() != 4) state.SkipWithError("the head menu was never reached");
 
-    const size_t before = bench::allocationCount();
-    for (auto _ : state) eng::host::step(1);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(double(bench::allocationCount() - before) / double(state.iterations()));
+    {
+        bench::AllocScope allocs(state);
+        for (auto _ : state) eng::host::step(1);
+    }
     eng::host::resetAll();
 }
 BENCHMARK(BM_HeadMenuFrame)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "AppBoot.h"
 #include "eng/Touch.h"
 #include "eng/host.h"
 #include "testing/TempDir.h"
@@ -22,11 +23,7 @@ void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
 // Boots to the head menu and opens the fruit level selection; false when it could not.
 bool openFruitLevels(benchmark::State& state, const std::string& dir) {
-    eng::host::Config cfg;
-    cfg.resourceRoot = TAZZLE_RES_DIR;
-    cfg.writablePath = dir;
-    eng::host::configure(cfg);
-    if (!eng::host::boot()) {
+    if (!bench::bootApp(dir)) {
         state.SkipWithError("boot failed");
         return false;
     }

@@ -9,11 +9,12 @@
 // then the root scene runs. Launch fails when the root scene cannot be built.
 // Background stops the frame loop, foreground starts it again; neither touches audio or saves.
 #pragma once
+#include "framework/Export.h"
 #include <jni.h>
 
 #include "eng/Application.h"
 
-extern "C" void eng_app_init(JNIEnv* env);
+extern "C" TAZZLE_EXPORT void eng_app_init(JNIEnv* env);   // the library's native entry
 
 namespace Y_Arcade {
 

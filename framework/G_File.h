@@ -22,6 +22,7 @@
 //   an embedded NUL still reads back in step.
 // - skip(n) on an empty buffer leaves the cursor at 0.
 #pragma once
+#include "framework/Export.h"
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -30,7 +31,7 @@
 
 namespace Y_Arcade {
 
-class G_File {
+class TAZZLE_EXPORT G_File {
 public:
     enum FILE_OPEN_TYPE { FILE_OPEN_READ = 0, FILE_OPEN_WRITE = 1 };
 

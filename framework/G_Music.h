@@ -7,6 +7,7 @@
 // - An index outside 0-160 plays nothing: play_EF returns -1, play_BG leaves everything as it was.
 // - On regaining window focus (resumeOnFocus) only the switched-on channels resume.
 #pragma once
+#include "framework/Export.h"
 
 #include <string>
 
@@ -179,7 +180,7 @@ enum MUSIC_INDEX {
     MUSIC_CNT = 161
 };
 
-class G_Music : public G_SharedClass {
+class TAZZLE_EXPORT G_Music : public G_SharedClass {
 public:
     static constexpr int kBgCnt = 12;            // indices 0-11 are background tracks
     static constexpr float kReplayGuard = 0.1f;  // seconds before an effect may start again

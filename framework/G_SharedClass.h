@@ -2,10 +2,11 @@
 // audio, configuration tables). Each derived singleton registers itself in the shared pool right
 // after it is built, and the pool frees them all at shutdown in creation order.
 #pragma once
+#include "framework/Export.h"
 
 namespace Y_Arcade {
 
-class G_SharedClass {
+class TAZZLE_EXPORT G_SharedClass {
 public:
     G_SharedClass() = default;
     G_SharedClass(const G_SharedClass&) = delete;

@@ -3,13 +3,14 @@
 // The name in that line is the demangled run-time type name (e.g. "Y_Arcade::G_GameRun").
 // Main thread only.
 #pragma once
+#include "framework/Export.h"
 #include <vector>
 
 namespace Y_Arcade {
 
 class G_SharedClass;
 
-class G_SharedPool {
+class TAZZLE_EXPORT G_SharedPool {
 public:
     static G_SharedPool* getShared();   // created empty on first use
     static void releaseShared();        // frees every pooled object, then the pool

@@ -6,6 +6,7 @@
 // - The destructor releases every registered screen once and clears s_pShared, so nothing reads a
 //   dangling manager after shutdown (or after a manager that nobody adopted was freed).
 #pragma once
+#include "framework/Export.h"
 #include <vector>
 
 #include "eng/Node.h"
@@ -14,7 +15,7 @@ namespace Y_Arcade {
 
 class G_UINode;
 
-class G_UIMgr : public eng::Node {
+class TAZZLE_EXPORT G_UIMgr : public eng::Node {
 public:
     ~G_UIMgr() override;
     bool init() override;

@@ -16,6 +16,7 @@
 // - Switch slots are computed in 32-bit unsigned arithmetic and stored back as int, so "wraps like
 //   32-bit ints" is well defined.
 #pragma once
+#include "framework/Export.h"
 #include <functional>
 #include <string>
 
@@ -41,7 +42,7 @@ enum FIREBASE_EVENT {
 
 enum LANGUAGE_INDEX { LANGUAGE_CN = 0, LANGUAGE_CN_T = 1, LANGUAGE_EN = 2, LANGUAGE_VIE = 3, LANGUAGE_IDN = 4 };
 
-class SMS_Charge {
+class TAZZLE_EXPORT SMS_Charge {
 public:
     enum SWITCH_TYPE {
         SWITCH_LOGO = 0,            // show the maker logo after the health notice

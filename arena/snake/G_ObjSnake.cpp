@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "arena/G_Steering.h"
 #include "eng/Label.h"
 #include "eng/Sprite.h"
 #include "eng/Texture.h"
@@ -102,16 +103,7 @@ void G_ObjSnake::setAngle(float a, bool smooth) {
     if (!smooth) m_angle = m_targetAngle;
 }
 
-void G_ObjSnake::updateAngle() {
-    float d = std::fabs(m_targetAngle - m_angle);
-    if (d < kDegree || d > kTurnLimit) return;
-    if (d < kTurnStep) {
-        m_angle = m_targetAngle;
-        return;
-    }
-    bool up = (m_targetAngle > m_angle && d < kPi) || (m_targetAngle < m_angle && d > kPi);
-    m_angle = G_Tools::adjustAngle(m_angle + (up ? kTurnStep : -kTurnStep), 0);
-}
+void G_ObjSnake::updateAngle() { m_angle = G_Steering::turnStep(m_angle, m_targetAngle); }
 
 void G_ObjSnake::placeHead(const eng::Vec2& p, float scale) {
     m_headPos = p;
@@ -322,13 +314,7 @@ int G_ObjSnake::checkKill(const G_ObjSnake* other, float r) const {
 }
 
 int G_ObjSnake::getCollisionFlag(const eng::Rect& area, float margin) const {
-    eng::Vec2 h = getHeadPos();
-    int f = 0;
-    if (h.x < area.getMinX() + margin) f |= COLLISION_LEFT;
-    if (h.x > area.getMaxX() - margin) f |= COLLISION_RIGHT;
-    if (h.y < area.getMinY() + margin) f |= COLLISION_BOTTOM;
-    if (h.y > area.getMaxY() - margin) f |= COLLISION_TOP;
-    return f;
+    return G_Steering::edgeFlags(getHeadPos(), area, margin);
 }
 
 int G_ObjSnake::checkKilled(const G_ObjSnake* other, float r2, float& nearest, eng::Vec2& where) const {
@@ -382,29 +368,8 @@ bool G_ObjSnake::checkWarning2(G_ObjSnake* other, float r) {
 
 int G_ObjSnake::checkWarning(const eng::Rect& area, float margin) {
     int f = getCollisionFlag(area, margin);
-    if (f == 0) return 0;
-    float t = m_targetAngle;
-    bool askH = false, askV = false;
-    float h = 0, v = 0;
-    if (f & COLLISION_LEFT) {
-        if (t > kPi / 2 && t < 3 * kPi / 2) askH = true, h = 0;
-    } else if (f & COLLISION_RIGHT) {
-        if (t < kPi / 2 || t > 3 * kPi / 2) askH = true, h = kPi;
-    }
-    if (f & COLLISION_BOTTOM) {
-        if (t > kPi) askV = true, v = kPi / 2;
-    } else if (f & COLLISION_TOP) {
-        if (t < kPi) askV = true, v = 3 * kPi / 2;
-    }
-    if (askH && askV) {
-        float m = (h + v) / 2;
-        if (std::fabs(h - v) > kPi) m += kPi;
-        setAngle(m, true);
-    } else if (askH) {
-        setAngle(h, true);
-    } else if (askV) {
-        setAngle(v, true);
-    }
+    float escape = 0;
+    if (f != 0 && G_Steering::edgeEscape(f, m_targetAngle, escape)) setAngle(escape, true);
     return f;
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/G_Steering.h"
 #include "eng/Node.h"
 
 namespace eng {
@@ -28,8 +29,6 @@ class Sprite;
 namespace Y_Arcade {
 
 class G_AniPlayer;
-
-enum COLLISION_FLAG { COLLISION_LEFT = 1, COLLISION_RIGHT = 2, COLLISION_BOTTOM = 4, COLLISION_TOP = 8 };
 
 class G_ObjSnake : public eng::Node {
 public:

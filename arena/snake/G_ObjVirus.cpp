@@ -77,10 +77,10 @@ void G_ObjVirus::setSplitTime(float t) {
     showTimer(t > 0);
 }
 
-G_ObjVirus* G_ObjVirus::doSplit(float scale) {
+G_ObjVirus* G_ObjVirus::doSplit(float scale, G_ObjVirus* spare) {
     float a = static_cast<float>(G_Tools::getRandom(360)) * kDegree;
     float s = static_cast<float>(G_Tools::getRandom(15, 25));
-    G_ObjVirus* piece = create();
+    G_ObjVirus* piece = spare ? spare : create();
     if (piece) {
         piece->setArea(m_area);
         piece->setVal(static_cast<int>(static_cast<float>(m_value) * 0.2f + 1), false);

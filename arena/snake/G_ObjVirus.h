@@ -8,6 +8,7 @@
 //   counts as a finished hit and a missing burst as a finished burst, so an emptied virus always
 //   finishes. Whether the split timer runs is kept here, not read from the timer label.
 #pragma once
+#include <algorithm>
 
 #include "eng/Node.h"
 #include "framework/G_Timer.h"
@@ -39,8 +40,12 @@ public:
     bool isMain() const { return m_main; }
     void setSplitTime(float t);
     G_Timer& getSplitTimer() { return m_splitTimer; }
-    G_ObjVirus* doSplit(float scale);
+    G_ObjVirus* doSplit(float scale) { return doSplit(scale, nullptr); }
+    // The same split into spare, a virus made ahead and never used (null: one is made now).
+    G_ObjVirus* doSplit(float scale, G_ObjVirus* spare);
     void addMove(float speed, float angle);
+    // The drift speed, lowered to at most maxSpeed.
+    void limitMove(float maxSpeed) { m_moveSpeed = std::min(m_moveSpeed, maxSpeed); }
     void updateMove();
     float getRudius() const { return getScale() * 120.0f; }
 

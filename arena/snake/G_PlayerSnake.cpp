@@ -265,22 +265,7 @@ void G_PlayerSnake::doStart() {
     setScore(getScore_len(4));
 }
 
-bool G_PlayerSnake::updateDie(float dt) {
-    if (m_dieState == DIE_ALIVE) return false;
-    if (m_dieState == DIE_DYING) {
-        if (isHero()) {
-            m_dieState = DIE_WAIT_REVIVE;
-            G_GameRun::getShared()->m_runState = G_GameRun::RUN_REVIVE_OFFER;
-        } else {
-            doDie();
-        }
-    }
-    if (!isHero()) {
-        m_dieTime -= dt;
-        if (m_dieTime <= 0) doReborn();
-    }
-    return true;
-}
+bool G_PlayerSnake::updateDie(float dt) { return stepDying(dt); }
 
 void G_PlayerSnake::doDie() {
     for (eng::Node* e : m_eagles) e->removeFromParent();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "arena/G_ArenaField.h"
 #include "arena/G_ObjFood.h"
 #include "arena/snake/G_ObjChest.h"
 #include "arena/snake/G_ObjVirus.h"
@@ -27,7 +28,6 @@
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDSnake.h"
 #include "framework/data/G_GameRun.h"
-#include "framework/data/TextData.h"
 #include "framework/data/VirusData.h"
 
 namespace Y_Arcade {
@@ -35,7 +35,22 @@ namespace Y_Arcade {
 namespace {
 
 constexpr float kDegree = 0.017453292f;
+constexpr float kPi = 3.1415927f;
 constexpr int kTeamCnt = 3;
+// The fastest drift a piece is split off with (24 points an update at the largest scale, 1.5).
+constexpr float kMaxVirusDrift = 36;
+
+// The kinds of small-map icons, registered in this order by init.
+enum MAP_ICON { ICON_HERO, ICON_PLAYER, ICON_BOSS1, ICON_BOSS2, ICON_BOSS3, ICON_VIRUS_MAIN, ICON_VIRUS_SPLIT, ICON_CHEST };
+struct MapIconKind {
+    const char* image;
+    int z;
+};
+constexpr MapIconKind kMapIcons[] = {
+    {"img/io_map_hero.png", 10},        {"img/io_map_player.png", 5},     {"img/io_map_boss1.png", 6},
+    {"img/io_map_boss2.png", 6},        {"img/io_map_boss3.png", 6},      {"img/io_map_virus_main.png", 1},
+    {"img/io_map_virus_split.png", 0},  {"img/io_map_chest.png", 20},
+};
 
 int modeIdx() { return G_GameRun::getShared()->m_modeIdx; }
 
@@ -43,10 +58,33 @@ bool isBossKind(int kind) { return kind >= G_ObjSnake::HEAD_BOSS_DRAGON && kind 
 
 G_PlayerSnake* asSnake(eng::Node* n) { return static_cast<G_PlayerSnake*>(static_cast<G_ObjSnake*>(n)); }
 
+// The partners of the push-apart pass screened at once: whether any of the kBlock circles from
+// (xs, ys, rs) may touch the circle (x, y, r) (squared distance within the reach, with a little room
+// for rounding so the exact test decides the close cases). A fixed count of plain float sums, so the
+// compiler can do it in vector registers.
+constexpr size_t kBlock = 16;
+bool anyNear(const float* xs, const float* ys, const float* rs, float x, float y, float r) {
+    int near = 0;
+    for (size_t k = 0; k < kBlock; ++k) {
+        float dx = x - xs[k], dy = y - ys[k], reach = r + rs[k];
+        near |= dx * dx + dy * dy < reach * reach * 1.0001f;
+    }
+    return near != 0;
+}
+
+// p kept within the bounds a virus drifts in: its area shrunk by its radius on every side.
+eng::Vec2 withinDrift(const G_ObjVirus* v, eng::Vec2 p) {
+    const eng::Rect& a = v->getArea();
+    float r = v->getRudius();
+    return {std::max(a.getMinX() + r, std::min(p.x, a.getMaxX() - r)),
+            std::max(a.getMinY() + r, std::min(p.y, a.getMaxY() - r))};
+}
+
 }  // namespace
 
 G_SnakeGame::~G_SnakeGame() {
     if (m_stencil) m_stencil->release();
+    for (G_ObjVirus* v : m_spareViruses) v->release();
 }
 
 bool G_SnakeGame::init() {
@@ -82,6 +120,13 @@ bool G_SnakeGame::init() {
     m_stepSnap.reserve(64);
     m_blastSnap.reserve(64);
     m_goneFoods.reserve(256);
+    m_goneViruses.reserve(64);
+    m_newViruses.reserve(64);
+    m_spareViruses.reserve(64);
+    m_virusX.reserve(1024);
+    m_virusY.reserve(1024);
+    m_virusR.reserve(1024);
+    for (const MapIconKind& k : kMapIcons) m_mapIcons.addKind(k.image, k.z);
     return true;
 }
 
@@ -104,13 +149,7 @@ void G_SnakeGame::setWorldSize(const eng::Size& size) {
 void G_SnakeGame::resetBg(int n) {
     if (n == m_bgIdx) return;
     m_bgIdx = n;
-    m_bgSprite->setTexture("img/bg_snake_" + std::to_string(n) + ".png");
-    if (eng::Texture* t = m_bgSprite->getTexture()) {
-        eng::TexParams p;
-        p.minF = p.magF = eng::Filter::Linear;
-        p.s = p.t = eng::Wrap::Repeat;
-        t->setParams(p);
-    }
+    G_ArenaField::setBgTexture(m_bgSprite, n);
 }
 
 void G_SnakeGame::refreshBg() {
@@ -127,13 +166,7 @@ void G_SnakeGame::refreshBg() {
 }
 
 void G_SnakeGame::refreshBorder() {
-    float w = getContentSize().width, h = getContentSize().height;
-    const eng::Color4F red(1, 0, 0, 1);
-    m_border->clear();
-    m_border->drawSegment({-15, -15}, {w + 15, -15}, 4, red);
-    m_border->drawSegment({-15, h + 15}, {w + 15, h + 15}, 4, red);
-    m_border->drawSegment({-15, -15}, {-15, h + 15}, 4, red);
-    m_border->drawSegment({w + 15, -15}, {w + 15, h + 15}, 4, red);
+    G_ArenaField::drawBorder(m_border, getContentSize().width, getContentSize().height);
 }
 
 void G_SnakeGame::refreshDanger() {
@@ -180,37 +213,45 @@ void G_SnakeGame::reset(int players, int foods) {
     m_clock.m_duration = -1;
 }
 
-void G_SnakeGame::initNames(int rows) {
-    m_namePool.clear();
-    for (int i = 0; i < rows; ++i) m_namePool.push_back(i);
-}
+void G_SnakeGame::initNames(int rows) { G_ArenaField::initNames(m_namePool, rows); }
 
-std::string G_SnakeGame::takeName() {
-    if (m_namePool.empty()) initNames(G_GC::getShared()->getCnt(G_GC::CFG_NAME_SNAKE));
-    if (m_namePool.empty()) return std::string();
-    size_t k = static_cast<size_t>(G_Tools::getRandom(static_cast<unsigned>(m_namePool.size())));
-    int row = m_namePool[k];
-    m_namePool.erase(m_namePool.begin() + static_cast<long>(k));
-    return static_cast<const TextData*>(G_GC::getShared()->get(G_GC::CFG_NAME_SNAKE, row))->text;
-}
+void G_SnakeGame::initFoods(int n) { G_ArenaField::initFoods(m_foodLayer, n, getWorldRect()); }
 
-void G_SnakeGame::initFoods(int n) {
-    ssize_t c = m_foodLayer->getChildrenCount();
-    for (; c < n; ++c) {
-        G_ObjFood* f = G_ObjFood::create();
-        if (!f) break;
-        m_foodLayer->addChild(f);
-    }
-    for (; c > n; --c) m_foodLayer->getChildren().front()->removeFromParent();
+void G_SnakeGame::initVirus() {
+    m_virusLayer->removeAllChildren();
+    if (!m_virusStage) return;
+    int rows = G_GC::getShared()->getCnt(G_GC::CFG_VIRUS_SNAKE);
+    int mass = m_virusStage->virusMass;
+    if (m_stage >= rows) mass += 25 * (m_stage - rows + 1);
+    int count = m_virusStage->virusCount;
+    float a0 = static_cast<float>(G_Tools::getRandom(90));
+    if (count <= 0) return;
     eng::Rect world = getWorldRect();
-    for (eng::Node* n2 : m_foodLayer->getChildren()) {
-        auto* f = static_cast<G_ObjFood*>(n2);
-        f->setActionArea(world);
-        f->doRevive(-1);
+    eng::Vec2 centre(world.getMidX(), world.getMidY());
+    for (int i = 0; i < count; ++i) {
+        int left = count - i;
+        int value = mass;
+        if (left >= 2) {
+            int share = mass / left;
+            value = G_Tools::getRandom(static_cast<unsigned>(std::max(share, 0))) + share / 2;
+        }
+        mass -= value;
+        if (value < 1) continue;   // never worn down, it would keep the stage from clearing
+        G_ObjVirus* v = G_ObjVirus::create();
+        if (!v) continue;
+        v->setArea(world);
+        v->setVal(value, false);
+        v->setMain(true);
+        v->setSplitTime(static_cast<float>(m_virusStage->splitTime));
+        if (count == 1) {
+            v->setPosition(centre);
+        } else {
+            float b = (a0 + 360.0f * static_cast<float>(i) / static_cast<float>(count)) * kDegree;
+            v->setPosition(centre + eng::Vec2(std::cos(b), std::sin(b)) * 800);
+        }
+        m_virusLayer->addChild(v);
     }
 }
-
-void G_SnakeGame::initVirus() { m_virusLayer->removeAllChildren(); }
 
 void G_SnakeGame::initPlayers(int n) {
     m_playerLayer->removeAllChildren();
@@ -232,7 +273,7 @@ void G_SnakeGame::initPlayers(int n) {
         s->setActionArea(world);
         s->setId(i);
         s->setListener(m_listener);
-        std::string name = takeName();
+        std::string name = G_ArenaField::takeName(m_namePool);
         int head;
         if (i == 0) {
             head = heroSkin;
@@ -333,51 +374,123 @@ void G_SnakeGame::updatePlayers(float dt) {
     if (m_hero) setShowPosition(m_hero->getHeadPos_show().x, m_hero->getHeadPos_show().y);
 }
 
-void G_SnakeGame::updateFoods(float dt) {
-    m_goneFoods.clear();
-    const std::vector<eng::Node*>& foods = m_foodLayer->getChildren();
-    size_t count = foods.size();
-    for (size_t i = 0; i < count && i < foods.size(); ++i) {
-        auto* f = static_cast<G_ObjFood*>(foods[i]);
-        f->update(dt);
-        if (f->isDie() && f->isDeathDebris()) m_goneFoods.push_back(f);
+void G_SnakeGame::updateFoods(float dt) { G_ArenaField::updateFoods(m_foodLayer, m_goneFoods, dt); }
+
+void G_SnakeGame::updateVirus(float dt) {
+    if (!m_virusStage) return;
+    const std::vector<eng::Node*>& kids = m_virusLayer->getChildren();
+    if (kids.empty()) {
+        G_GameRun::getShared()->m_runState = G_GameRun::RUN_OVER_WIN;   // stage cleared
+        return;
     }
-    for (G_ObjFood* f : m_goneFoods) f->removeFromParent();
-    m_goneFoods.clear();
+    float worldW = getContentSize().width;
+    float scale = worldW > 0 ? 1.5f * std::sqrt(std::max(m_safeArea.size.width, 0.0f) / worldW) : 0;
+    bool splits = m_virusStage->splitTime > 0;
+    m_goneViruses.clear();
+    m_newViruses.clear();
+    size_t count = kids.size(), mains = 0;
+    for (size_t i = 0; i < count && i < kids.size(); ++i) {
+        auto* v = static_cast<G_ObjVirus*>(kids[i]);
+        v->update(dt);
+        if (v->getState() == G_ObjVirus::STATE_FINISHED) {
+            m_goneViruses.push_back(v);
+            continue;
+        }
+        if (!v->isMain()) continue;
+        ++mains;
+        if (!splits || !v->getSplitTimer().isOver()) continue;
+        for (int k = 0; k < m_virusStage->splitCount; ++k) {
+            G_ObjVirus* spare = nullptr;
+            if (!m_spareViruses.empty()) {
+                spare = m_spareViruses.back();
+                m_spareViruses.pop_back();
+                spare->autorelease();   // the layer takes it over below
+            }
+            if (G_ObjVirus* piece = v->doSplit(scale, spare)) m_newViruses.push_back(piece);
+        }
+    }
+    for (G_ObjVirus* v : m_goneViruses) v->removeFromParent();
+    for (G_ObjVirus* piece : m_newViruses) m_virusLayer->addChild(piece);
+    m_goneViruses.clear();
+    m_newViruses.clear();
+    pushApartViruses();
+    // One spare made an update towards what the next split of the living main viruses takes.
+    if (splits && m_spareViruses.size() < mains * static_cast<size_t>(std::max(m_virusStage->splitCount, 0))) {
+        if (G_ObjVirus* spare = G_ObjVirus::create()) {
+            spare->retain();
+            m_spareViruses.push_back(spare);
+        }
+    }
 }
 
-void G_SnakeGame::updateVirus(float dt) {}
+void G_SnakeGame::pushApartViruses() {
+    const std::vector<eng::Node*>& kids = m_virusLayer->getChildren();
+    const size_t n = kids.size();
+    m_virusX.resize(n);
+    m_virusY.resize(n);
+    m_virusR.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        auto* v = static_cast<G_ObjVirus*>(kids[k]);
+        m_virusX[k] = v->getPositionX();
+        m_virusY[k] = v->getPositionY();
+        m_virusR[k] = v->getRudius();
+    }
+    const float* xs = m_virusX.data();
+    const float* ys = m_virusY.data();
+    const float* rs = m_virusR.data();
+    // Every pair i < j in order. Partners come in blocks screened at once; only a block with one
+    // that may touch i is walked pair by pair with the exact test, in order, re-reading the centres a
+    // push has moved (a block without one holds no push, so nothing in it moves).
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; j += kBlock) {
+            const size_t end = std::min(j + kBlock, n);
+            if (end - j == kBlock && !anyNear(xs + j, ys + j, rs + j, xs[i], ys[i], rs[i])) continue;
+            for (size_t k = j; k < end; ++k) pushApart(i, k);
+        }
+    }
+}
+
+void G_SnakeGame::pushApart(size_t i, size_t j) {
+    float dx = m_virusX[i] - m_virusX[j], dy = m_virusY[i] - m_virusY[j], reach = m_virusR[i] + m_virusR[j];
+    if (dx * dx + dy * dy >= reach * reach * 1.0001f) return;   // clearly apart
+    const std::vector<eng::Node*>& kids = m_virusLayer->getChildren();
+    auto* first = static_cast<G_ObjVirus*>(kids[i]);
+    auto* second = static_cast<G_ObjVirus*>(kids[j]);
+    if (first->isMain() && second->isMain()) return;   // main viruses overlap freely
+    eng::Vec2 p1 = first->getPosition(), p2 = second->getPosition();
+    float r1 = first->getRudius(), r2 = second->getRudius();
+    float dist = p1.distance(p2);
+    if (dist >= r1 + r2) return;
+    float a = G_Tools::getAngle_Hor_R(p2, p1);
+    // Each push adds to the drift, so in a pile of pieces the speeds would grow without bound and fling
+    // pieces out of the world: a pushed drift is held at the fastest a piece is split off with.
+    if (first->isMain()) {
+        second->addMove(second->getMoveSpeed(), a + kPi);
+        second->limitMove(kMaxVirusDrift);
+    } else if (second->isMain()) {
+        first->addMove(first->getMoveSpeed(), a);
+        first->limitMove(kMaxVirusDrift);
+    } else {
+        float o = (first->getMoveSpeed() + second->getMoveSpeed()) * 0.8f;
+        first->addMove(o, a);
+        second->addMove(o, a + kPi);
+        first->limitMove(kMaxVirusDrift);
+        second->limitMove(kMaxVirusDrift);
+        eng::Vec2 push = eng::Vec2(std::cos(a), std::sin(a)) * ((r1 + r2 - dist + 4) / 2);
+        // Kept where their drift keeps them: a piece pushed past the border could never be reached.
+        first->setPosition(withinDrift(first, p1 + push));
+        second->setPosition(withinDrift(second, p2 - push));
+        m_virusX[i] = first->getPositionX();
+        m_virusY[i] = first->getPositionY();
+        m_virusX[j] = second->getPositionX();
+        m_virusY[j] = second->getPositionY();
+    }
+}
 
 void G_SnakeGame::checkFoodsEaten(G_PlayerSnake* snake, float eatR, float attractR) {
     G_Timer* lure = snake->getTimer(G_PlayerSnake::TIMER_LURE);
-    bool lureAllowed = !snake->isHero() && lure->isOver();
-    float best = 90000;
-    G_ObjFood* target = nullptr;
     eng::Vec2 head = snake->getHeadPos();
-    float eat2 = eatR * eatR, attract2 = attractR * attractR;
-    float reach2 = std::max(eat2, attract2);
-    for (eng::Node* n : m_foodLayer->getChildren()) {
-        auto* f = static_cast<G_ObjFood*>(n);
-        // Distance first: a pellet out of reach that cannot become the lure leaves nothing to do,
-        // whatever its state, and most pellets are far.
-        float d2 = (f->getPosition() - head).lengthSquared();
-        if (d2 >= reach2 && (!lureAllowed || d2 >= best)) continue;
-        if (!f->canBeEaten()) continue;
-        if (d2 < eat2) {
-            snake->doEatFood(f);
-            f->setDie(-1);
-            if (f->isDeathDebris()) lure->m_elapsed = lure->m_duration = 0;
-        } else if (d2 < attract2) {
-            f->setMove_player(snake, 0, 2);
-            if (f->isDeathDebris()) {
-                lure->m_elapsed = lure->m_duration = 0;
-                lureAllowed = !snake->isHero();
-            }
-        } else if (lureAllowed && d2 < best && f->canLurePlayer()) {
-            target = f;
-            best = d2;
-        }
-    }
+    G_ObjFood* target = G_ArenaField::eatFoods(m_foodLayer, snake, head, eatR, attractR, lure);
     if (target) {
         snake->setAngle(G_Tools::getAngle_Hor_R(head, target->getPosition()), true);
         G_Timer* t6 = snake->getTimer(G_PlayerSnake::TIMER_NEAR);
@@ -407,11 +520,51 @@ bool G_SnakeGame::checkAttackChest(G_PlayerSnake* hero) {
     }
 }
 
-bool G_SnakeGame::checkAttackVirus(G_PlayerSnake* hero) { return false; }
+bool G_SnakeGame::checkAttackVirus(G_PlayerSnake* hero) {
+    if (!m_virusStage || hero->isTimerRunning(G_PlayerSnake::TIMER_SHIELD)) return false;
+    eng::Vec2 head = hero->getHeadPos();
+    const std::vector<eng::Node*>& kids = m_virusLayer->getChildren();
+    for (size_t i = 0; i < kids.size(); ++i) {
+        auto* v = static_cast<G_ObjVirus*>(kids[i]);
+        if (v->getState() != G_ObjVirus::STATE_ALIVE || v->getVal() < 1) continue;
+        float r = v->getRudius();
+        eng::Vec2 d = v->getPosition() - head;
+        if (d.lengthSquared() >= r * r * 1.0001f || d.length() >= r) continue;
+        v->addVal(-1, true);
+        if (hero->doAttackVirus(v)) return true;
+    }
+    return false;
+}
 
-bool G_SnakeGame::checkAttackedFog(G_PlayerSnake* hero) { return false; }
+bool G_SnakeGame::isInSafeArea(const eng::Vec2& p) const {
+    return m_safeArea.size.width > 0 && m_safeArea.size.height > 0 && m_safeArea.containsPoint(p);
+}
 
-void G_SnakeGame::updateSafeArea(float dt) {}
+bool G_SnakeGame::checkAttackedFog(G_PlayerSnake* hero) {
+    if (!m_virusStage) return false;
+    G_Timer* fog = hero->getTimer(G_PlayerSnake::TIMER_FOG);
+    if (isInSafeArea(hero->getHeadPos())) {
+        fog->m_elapsed = 0;
+        fog->m_duration = m_virusStage->fogTime[0];
+        return false;
+    }
+    if (!fog->isOver()) return false;
+    G_Music::getShared()->play_EF(MUSIC_EF_SNAKE_WARN, false);
+    bool dies = !hero->isTimerRunning(G_PlayerSnake::TIMER_SHIELD) && hero->doAttackedFog();
+    fog->m_elapsed = 0;
+    fog->m_duration = std::max(fog->m_duration - static_cast<double>(m_virusStage->fogTime[1]), 1.0);
+    return dies;
+}
+
+void G_SnakeGame::updateSafeArea(float dt) {
+    if (!m_virusStage) return;
+    float w = m_safeArea.size.width, h = m_safeArea.size.height;
+    if (w <= 0 && h <= 0) return;
+    float d = 2.0f * static_cast<float>(m_virusStage->shrinkSpeed) / 50.0f;
+    if (d == 0) return;   // the same rect: the stencil keeps its drawing
+    float nw = std::max(w - d, 0.0f), nh = std::max(h - d, 0.0f);
+    setSafeArea(eng::Rect(m_safeArea.origin.x + (w - nw) / 2, m_safeArea.origin.y + (h - nh) / 2, nw, nh));
+}
 
 // ---- kills ---------------------------------------------------------------------------------------
 
@@ -516,17 +669,7 @@ void G_SnakeGame::updateRank_player() {
         G_PlayerSnake* s = asSnake(n);
         m_rankPlayers.push_back({s->getId(), s->isDie() ? 0 : s->getScore() / 200});
     }
-    size_t cnt = m_rankPlayers.size();
-    for (size_t i = 0; i + 1 < cnt; ++i) {
-        bool swapped = false;
-        for (size_t j = cnt - 1; j > i; --j) {
-            if (m_rankPlayers[j - 1].value < m_rankPlayers[j].value) {
-                std::swap(m_rankPlayers[j - 1], m_rankPlayers[j]);
-                swapped = true;
-            }
-        }
-        if (!swapped) break;
-    }
+    G_ArenaField::sortRanking(m_rankPlayers);
 }
 
 bool G_SnakeGame::updateRank_team() {
@@ -582,25 +725,38 @@ int G_SnakeGame::getVirusVal_all() {
 // ---- camera and small map ------------------------------------------------------------------------
 
 void G_SnakeGame::setShowPosition(float x, float y) {
-    float w = getContentSize().width, h = getContentSize().height;
-    setPosition(512 - x + w / 2, 288 - y + h / 2);
+    eng::Vec2 target = G_ArenaField::showPosition(getContentSize(), x, y);
+    if (!m_virusStage) {
+        setPosition(target);
+        return;
+    }
+    // Virus stages: the world follows only once the target is more than 30 points off on an axis.
+    eng::Vec2 p = getPosition();
+    if (target.x < p.x - 30)
+        p.x = target.x + 30;
+    else if (target.x > p.x + 30)
+        p.x = target.x - 30;
+    if (target.y < p.y - 30)
+        p.y = target.y + 30;
+    else if (target.y > p.y + 30)
+        p.y = target.y - 30;
+    setPosition(p);
 }
 
 eng::Vec2 G_SnakeGame::getWorldPos_world() const { return getPosition() - getAnchorPointInPoints(); }
 
 void G_SnakeGame::updateSmallMap(eng::Node* map) {
     if (!map) return;
-    map->removeAllChildren();
+    m_mapIcons.begin(map);
     updateSmallMap_player(map);
     updateSmallMap_virus(map);
     if (m_chest->isVisible()) {
         float rx = map->getContentSize().width / getContentSize().width;
         float ry = map->getContentSize().height / getContentSize().height;
-        if (eng::Sprite* icon = eng::Sprite::create("img/io_map_chest.png")) {
+        if (eng::Sprite* icon = m_mapIcons.next(ICON_CHEST))
             icon->setPosition(m_chest->getPositionX() * rx, m_chest->getPositionY() * ry);
-            map->addChild(icon, 20);
-        }
     }
+    m_mapIcons.end();
 }
 
 void G_SnakeGame::updateSmallMap_player(eng::Node* map) {
@@ -609,37 +765,34 @@ void G_SnakeGame::updateSmallMap_player(eng::Node* map) {
     for (eng::Node* n : m_playerLayer->getChildren()) {
         G_PlayerSnake* s = asSnake(n);
         if (s->isDie()) continue;
-        const char* stem = "img/io_map_player.png";
-        float scale = 1;
-        int z = 5;
-        bool turns = true;
-        if (s->isHero()) {
-            stem = "img/io_map_hero.png";
-            z = 10;
-        } else if (s->getHead() == G_ObjSnake::HEAD_BOSS_BLAST) {
-            stem = "img/io_map_boss3.png";
-        } else if (s->getHead() == G_ObjSnake::HEAD_BOSS_EAGLE) {
-            stem = "img/io_map_boss2.png";
-        } else if (s->getHead() == G_ObjSnake::HEAD_BOSS_DRAGON) {
-            stem = "img/io_map_boss1.png";
-        } else {
-            turns = false;
-        }
-        if (!s->isHero() && turns) {
-            scale = 0.75f;
-            z = 6;
-        }
-        eng::Sprite* icon = eng::Sprite::create(stem);
+        int kind = ICON_PLAYER;
+        if (s->isHero())
+            kind = ICON_HERO;
+        else if (s->getHead() == G_ObjSnake::HEAD_BOSS_BLAST)
+            kind = ICON_BOSS3;
+        else if (s->getHead() == G_ObjSnake::HEAD_BOSS_EAGLE)
+            kind = ICON_BOSS2;
+        else if (s->getHead() == G_ObjSnake::HEAD_BOSS_DRAGON)
+            kind = ICON_BOSS1;
+        bool turns = kind != ICON_PLAYER;
+        eng::Sprite* icon = m_mapIcons.next(kind);
         if (!icon) continue;
         eng::Vec2 h = s->getHeadPos();
         icon->setPosition(h.x * rx, h.y * ry);
         icon->setColor(G_Tools::makeColor3B(s->getSmallMapColor()));
-        icon->setScale(scale);
+        icon->setScale(kind == ICON_HERO || kind == ICON_PLAYER ? 1 : 0.75f);
         icon->setRotation(turns ? -(s->getAngle() * G_ObjSnake::kRadToDeg) : 0);
-        map->addChild(icon, z);
     }
 }
 
-void G_SnakeGame::updateSmallMap_virus(eng::Node* map) {}
+void G_SnakeGame::updateSmallMap_virus(eng::Node* map) {
+    float rx = map->getContentSize().width / getContentSize().width;
+    float ry = map->getContentSize().height / getContentSize().height;
+    for (eng::Node* n : m_virusLayer->getChildren()) {
+        auto* v = static_cast<G_ObjVirus*>(n);
+        if (eng::Sprite* icon = m_mapIcons.next(v->isMain() ? ICON_VIRUS_MAIN : ICON_VIRUS_SPLIT))
+            icon->setPosition(v->getPositionX() * rx, v->getPositionY() * ry);
+    }
+}
 
 }  // namespace Y_Arcade

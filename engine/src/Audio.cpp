@@ -10,8 +10,11 @@ namespace eng {
 namespace {
 
 // Stopped effects are kept for the record, but a long run must not grow without bound: once
-// this many effects are stored, the stopped ones are dropped.
+// this many effects are stored, the stopped ones are dropped, and if more than kEffectKeep are
+// still left, the oldest ones that do not loop (then the oldest of all) until kEffectKeep remain.
+// Pruning to half the limit keeps its cost at a few moves per play.
 constexpr size_t kEffectPruneAt = 4096;
+constexpr size_t kEffectKeep = kEffectPruneAt / 2;
 constexpr size_t kMaxLines = 100000;
 
 void resetAudio(ResetLevel level) {
@@ -26,10 +29,11 @@ std::string fmtFloat(float v) {
 
 }  // namespace
 
+// Effects are stored in play order, so by increasing id.
 const AudioRecord::Effect* AudioRecord::effect(unsigned id) const {
-    for (const Effect& e : effects)
-        if (e.id == id) return &e;
-    return nullptr;
+    auto it = std::lower_bound(effects.begin(), effects.end(), id,
+                               [](const Effect& e, unsigned wanted) { return e.id < wanted; });
+    return it != effects.end() && it->id == id ? &*it : nullptr;
 }
 
 int AudioRecord::countLines(const std::string& prefix) const {
@@ -53,10 +57,42 @@ void Audio::line(const std::string& text) {
     m_rec.lines.push_back(text);
 }
 
-AudioRecord::Effect* Audio::find(unsigned id) {
-    for (AudioRecord::Effect& e : m_rec.effects)
-        if (e.id == id) return &e;
-    return nullptr;
+// "<verb> <id>" without a temporary string per part.
+void Audio::idLine(const char* verb, unsigned id) {
+    m_lineBuf.assign(verb);
+    m_lineBuf += ' ';
+    appendNumber(m_lineBuf, id);
+    line(m_lineBuf);
+}
+
+void Audio::appendNumber(std::string& out, unsigned v) {
+    char digits[16];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    while (n > 0) out += digits[--n];
+}
+
+AudioRecord::Effect* Audio::find(unsigned id) { return const_cast<AudioRecord::Effect*>(m_rec.effect(id)); }
+
+void Audio::pruneEffects() {
+    auto& v = m_rec.effects;
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [](const AudioRecord::Effect& e) { return e.state == AudioRecord::State::Stopped; }),
+            v.end());
+    if (v.size() <= kEffectKeep) return;
+    size_t excess = v.size() - kEffectKeep;
+    // Oldest one-shots first (they would long have ended), keeping order.
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&excess](const AudioRecord::Effect& e) {
+                               if (excess == 0 || e.loop) return false;
+                               --excess;
+                               return true;
+                           }),
+            v.end());
+    if (v.size() > kEffectKeep) v.erase(v.begin(), v.begin() + static_cast<long>(v.size() - kEffectKeep));
 }
 
 void Audio::preloadMusic(const std::string& path) {
@@ -90,33 +126,31 @@ void Audio::stopMusic(bool release) {
 
 unsigned Audio::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
     const unsigned id = m_nextId++;
-    if (m_rec.effects.size() >= kEffectPruneAt) {
-        m_rec.effects.erase(std::remove_if(m_rec.effects.begin(), m_rec.effects.end(),
-                                           [](const AudioRecord::Effect& e) {
-                                               return e.state == AudioRecord::State::Stopped;
-                                           }),
-                            m_rec.effects.end());
-    }
+    if (m_rec.effects.size() >= kEffectPruneAt) pruneEffects();
     m_rec.effects.push_back(AudioRecord::Effect{id, path, loop, AudioRecord::State::Playing});
-    line("playEffect " + path + " loop=" + (loop ? "1" : "0") + " id=" + std::to_string(id));
+    m_lineBuf.assign("playEffect ");
+    m_lineBuf += path;
+    m_lineBuf += loop ? " loop=1 id=" : " loop=0 id=";
+    appendNumber(m_lineBuf, id);
+    line(m_lineBuf);
     return id;
 }
 
 void Audio::stopEffect(unsigned id) {
     if (AudioRecord::Effect* e = find(id)) e->state = AudioRecord::State::Stopped;
-    line("stopEffect " + std::to_string(id));
+    idLine("stopEffect", id);
 }
 
 void Audio::pauseEffect(unsigned id) {
     AudioRecord::Effect* e = find(id);
     if (e && e->state == AudioRecord::State::Playing) e->state = AudioRecord::State::Paused;
-    line("pauseEffect " + std::to_string(id));
+    idLine("pauseEffect", id);
 }
 
 void Audio::resumeEffect(unsigned id) {
     AudioRecord::Effect* e = find(id);
     if (e && e->state == AudioRecord::State::Paused) e->state = AudioRecord::State::Playing;
-    line("resumeEffect " + std::to_string(id));
+    idLine("resumeEffect", id);
 }
 
 void Audio::stopAllEffects() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ActionManager.h"
 #include "Scheduler.h"
@@ -15,27 +16,17 @@ namespace eng {
 namespace {
 
 uint64_t g_arrivalCounter = 0;
+uint64_t g_treeGeneration = 0;
 
 bool childLess(const Node* a, const Node* b) {
     if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
     return a->arrival() < b->arrival();
 }
 
-// Stable sort without a temporary buffer for the usual short, nearly sorted child lists.
-void sortChildren(std::vector<Node*>& v) {
-    if (v.size() <= 64) {
-        for (size_t i = 1; i < v.size(); ++i) {
-            Node* x = v[i];
-            size_t j = i;
-            while (j > 0 && childLess(x, v[j - 1])) {
-                v[j] = v[j - 1];
-                --j;
-            }
-            v[j] = x;
-        }
-    } else {
-        std::stable_sort(v.begin(), v.end(), childLess);
-    }
+// Scratch of the sort: the children placed again (the sort calls no user code, so one buffer serves).
+std::vector<Node*>& placeBuffer() {
+    static std::vector<Node*>* buf = new std::vector<Node*>();   // never destroyed: used during static destruction
+    return *buf;
 }
 
 }  // namespace
@@ -47,9 +38,12 @@ Node::~Node() {
     Scheduler::shared()->unscheduleUpdate(this);
     Scheduler::shared()->unscheduleAll(this);
     Scheduler::shared()->removeAdvance(this);
+    m_widgetTouch = false;
     Input::shared()->removeAllFor(this);
+    Input::shared()->forgetTouchReceiver(this);
     std::vector<Node*> children;
     children.swap(m_children);
+    if (!children.empty()) treeChanged();
     for (Node* c : children) {
         c->m_parent = nullptr;
         c->release();
@@ -57,6 +51,15 @@ Node::~Node() {
 }
 
 bool Node::init() { return true; }
+
+uint64_t Node::treeGeneration() { return g_treeGeneration; }
+void Node::treeChanged() { ++g_treeGeneration; }
+
+void Node::noteWidgetTouch(bool on) {
+    if (on != m_widgetTouch) treeChanged();
+    m_widgetTouch = on;
+    Input::shared()->touchRoleChanged(this);
+}
 
 // ---- children
 
@@ -76,6 +79,9 @@ void Node::addChild(Node* child) {
     child->retain();
     child->m_parent = this;
     child->m_arrival = ++g_arrivalCounter;
+    treeChanged();
+    child->m_zMoved = false;
+    if (m_children.capacity() == 0) m_children.reserve(4);   // one allocation for the usual few children
     m_children.push_back(child);
     m_childrenDirty = true;
     if (m_running) {
@@ -105,17 +111,43 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
     addChild(child);
 }
 
+// (z, arrival) keys are unique, so a child in the ordered part is found by a binary search; one
+// that arrived or moved since the last sort by a scan.
+long Node::findChild(const Node* child) const {
+    if (m_movedCount == 0 && m_sortedEnd > 0 && !child->m_zMoved) {
+        const auto end = m_children.begin() + static_cast<long>(m_sortedEnd);
+        const auto it = std::lower_bound(m_children.begin(), end, child, childLess);
+        if (it != end && *it == child) return static_cast<long>(it - m_children.begin());
+    }
+    for (size_t i = 0; i < m_children.size(); ++i)
+        if (m_children[i] == child) return static_cast<long>(i);
+    return -1;
+}
+
+void Node::eraseChildAt(size_t index) {
+    Node* c = m_children[index];
+    if (index < m_sortedEnd) --m_sortedEnd;
+    if (c->m_zMoved) {
+        c->m_zMoved = false;
+        if (m_movedCount > 0) --m_movedCount;
+    }
+    m_children.erase(m_children.begin() + static_cast<long>(index));
+}
+
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->m_parent != this) return;
-    auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end()) return;
+    long at = findChild(child);
+    if (at < 0) return;
     child->retain();   // alive through onExit and cleanup even if they drop other references
     if (child->m_running) child->exitTree();
     if (cleanup) child->cleanup();
-    it = std::find(m_children.begin(), m_children.end(), child);   // callbacks may have changed the list
-    if (it != m_children.end() && child->m_parent == this) {
-        m_children.erase(it);
+    // Callbacks may have changed the list: look again unless the child is still where it was.
+    if (static_cast<size_t>(at) >= m_children.size() || m_children[static_cast<size_t>(at)] != child)
+        at = findChild(child);
+    if (at >= 0 && child->m_parent == this) {
+        eraseChildAt(static_cast<size_t>(at));
         child->m_parent = nullptr;
+        treeChanged();
         child->release();
     }
     child->release();
@@ -140,6 +172,10 @@ void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> old;
     old.swap(m_children);
+    m_sortedEnd = 0;
+    m_movedCount = 0;
+    for (Node* c : old) c->m_zMoved = false;
+    if (!old.empty()) treeChanged();
     for (Node* c : old) {
         if (c->m_running) c->exitTree();
         if (cleanup) c->cleanup();
@@ -164,10 +200,48 @@ const std::vector<Node*>& Node::getChildren() { return m_children; }
 std::vector<Node*> Node::childrenSnapshot() const { return m_children; }
 ssize_t Node::getChildrenCount() { return static_cast<ssize_t>(m_children.size()); }
 
+// Places again only the children that arrived or moved since the last sort: they are taken out
+// (the others stay in order), ordered among themselves and merged back from the end. No other
+// order is possible: (z, arrival) keys are unique, so this is the stable sort's result.
 void Node::sortChildrenIfDirty() {
     if (!m_childrenDirty) return;
-    sortChildren(m_children);
     m_childrenDirty = false;
+    std::vector<Node*>& moved = placeBuffer();
+    moved.clear();
+    const size_t n = m_children.size();
+    size_t kept = std::min<size_t>(m_sortedEnd, n);
+    if (m_movedCount > 0) {
+        size_t out = 0;
+        for (size_t i = 0; i < kept; ++i) {
+            Node* c = m_children[i];
+            if (c->m_zMoved)
+                moved.push_back(c);
+            else
+                m_children[out++] = c;
+        }
+        kept = out;
+    }
+    moved.insert(moved.end(), m_children.begin() + static_cast<long>(std::min<size_t>(m_sortedEnd, n)), m_children.end());
+    for (Node* c : moved) c->m_zMoved = false;
+    m_movedCount = 0;
+    m_sortedEnd = static_cast<uint32_t>(n);
+    if (moved.empty()) return;
+    Node** v = m_children.data();
+    if (moved.size() == 1) {
+        Node* x = moved[0];
+        Node** at = std::upper_bound(v, v + kept, x, childLess);
+        std::move_backward(at, v + kept, v + kept + 1);
+        *at = x;
+        return;
+    }
+    std::sort(moved.begin(), moved.end(), childLess);
+    size_t i = kept, j = moved.size(), w = n;
+    while (j > 0) {
+        if (i > 0 && childLess(moved[j - 1], v[i - 1]))
+            v[--w] = v[--i];
+        else
+            v[--w] = moved[--j];
+    }
 }
 
 void Node::sortAllChildren() { sortChildrenIfDirty(); }
@@ -176,7 +250,14 @@ void Node::setLocalZOrder(int z) {
     if (z == m_localZ) return;
     m_localZ = z;
     m_arrival = ++g_arrivalCounter;
-    if (m_parent) m_parent->m_childrenDirty = true;
+    treeChanged();
+    if (m_parent) {
+        m_parent->m_childrenDirty = true;
+        if (!m_zMoved) {
+            m_zMoved = true;
+            ++m_parent->m_movedCount;
+        }
+    }
 }
 
 // ---- geometry
@@ -228,9 +309,16 @@ void Node::setIgnoreAnchorForPosition(bool ignore) {
 
 Affine Node::getNodeToParentTransform() const {
     if (!m_transformDirty) return m_toParent;
-    const double rad = static_cast<double>(m_rotation) * M_PI / 180.0;
-    const float cs = static_cast<float>(std::cos(rad));
-    const float sn = static_cast<float>(std::sin(rad));
+    // Moves and scales keep the angle: no trigonometry for them. Compared bit for bit, so -0 and
+    // NaN angles are taken as they come.
+    if (std::memcmp(&m_rotation, &m_trigRotation, sizeof m_rotation) != 0) {
+        const double rad = static_cast<double>(m_rotation) * M_PI / 180.0;
+        m_cos = static_cast<float>(std::cos(rad));
+        m_sin = static_cast<float>(std::sin(rad));
+        m_trigRotation = m_rotation;
+    }
+    const float cs = m_cos;
+    const float sn = m_sin;
     const Vec2 a = getAnchorPointInPoints();
     Vec2 p = m_position;
     if (m_ignoreAnchor) p += a;
@@ -276,7 +364,10 @@ Rect Node::getBoundingBox() const {
 
 // ---- appearance
 
-void Node::setVisible(bool visible) { m_visible = visible; }
+void Node::setVisible(bool visible) {
+    if (visible != m_visible) treeChanged();
+    m_visible = visible;
+}
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->m_parent)
@@ -302,35 +393,45 @@ Color3B Node::getDisplayedColor() const {
 
 // ---- life cycle
 
+// Runs fn(child) over the children as they are now, each retained until its turn is done, from a
+// copy kept on one shared stack (calls nest, each level pops its own part), so walking a subtree
+// allocates nothing once the stack has grown.
+template <class Fn>
+void Node::forChildrenSnapshot(Fn fn) {
+    if (m_children.empty()) return;
+    static std::vector<Node*>* stack = new std::vector<Node*>();   // never destroyed: used during static destruction
+    const size_t base = stack->size();
+    stack->insert(stack->end(), m_children.begin(), m_children.end());
+    const size_t end = stack->size();
+    for (size_t i = base; i < end; ++i) (*stack)[i]->retain();
+    for (size_t i = base; i < end; ++i) {
+        Node* c = (*stack)[i];
+        fn(c);
+        c->release();
+    }
+    stack->resize(base);
+}
+
 void Node::onEnter() {
     m_running = true;
     if (m_advanceEnabled) Scheduler::shared()->addAdvance(this);
-    std::vector<Node*> kids = m_children;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    forChildrenSnapshot([this](Node* c) {
         if (c->m_parent == this && !c->m_running) c->enterTree();
-        c->release();
-    }
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
-    std::vector<Node*> kids = m_children;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    forChildrenSnapshot([this](Node* c) {
         if (c->m_parent == this) c->onEnterTransitionDidFinish();
-        c->release();
-    }
+    });
 }
 
 void Node::onExit() {
     m_running = false;
     Scheduler::shared()->removeAdvance(this);
-    std::vector<Node*> kids = m_children;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    forChildrenSnapshot([this](Node* c) {
         if (c->m_parent == this && c->m_running) c->exitTree();
-        c->release();
-    }
+    });
 }
 
 void Node::enterTree() {
@@ -349,12 +450,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleUpdate();
     unscheduleAllCallbacks();
-    std::vector<Node*> kids = m_children;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
-        c->cleanup();
-        c->release();
-    }
+    forChildrenSnapshot([](Node* c) { c->cleanup(); });
 }
 
 // ---- scheduling

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "eng/Files.h"
@@ -23,6 +24,7 @@
 #include "eng/ui/ScrollView.h"
 #include "eng/ui/Text.h"
 #include "eng/ui/TextAtlas.h"
+#include "SceneDocCache.h"
 #include "ui/SceneMedia.h"
 
 namespace eng {
@@ -578,15 +580,39 @@ void report(const Ctx& c) {
     log("SceneFile: cannot load %s: %s", c.file.c_str(), c.error.c_str());
 }
 
+// The file's document, parsed once for consecutive loads of the same text (SceneDocCache.h).
+// `owned` holds it when the cache could not take it.
+const rapidjson::Document* sceneDocument(const std::string& file, Ctx& c, std::unique_ptr<rapidjson::Document>& owned) {
+    const std::string path = Files::shared()->fullPath(file);
+    std::string text = path.empty() ? std::string() : Files::shared()->readText(path);
+    if (const rapidjson::Document* kept = SceneDocCache::shared().find(path, text)) {
+        c.file = file;
+        return kept;
+    }
+    owned = std::make_unique<rapidjson::Document>();
+    if (!readDocument(file, *owned, c)) return nullptr;
+    return SceneDocCache::shared().keep(path, std::move(text), owned);
+}
+
+// Keeps the document from being replaced by a nested load while it is being built from.
+struct Pinned {
+    explicit Pinned(const rapidjson::Document* d) : doc(d) { SceneDocCache::shared().pin(doc); }
+    ~Pinned() { SceneDocCache::shared().unpin(doc); }
+    const rapidjson::Document* doc;
+};
+
 }  // namespace
 
 Node* SceneFile::loadNode(const std::string& file) {
     Ctx c;
-    rapidjson::Document doc;
-    if (!readDocument(file, doc, c)) {
+    std::unique_ptr<rapidjson::Document> owned;
+    const rapidjson::Document* docp = sceneDocument(file, c, owned);
+    if (!docp) {
         report(c);
         return nullptr;
     }
+    const Pinned pinned(docp);
+    const rapidjson::Document& doc = *docp;
     const Value* root = member(doc, "root");
     if (!root) {
         c.fail("no \"root\" node");
@@ -605,12 +631,14 @@ Node* SceneFile::loadNode(const std::string& file) {
 
 Timeline* SceneFile::loadTimeline(const std::string& file) {
     Ctx c;
-    rapidjson::Document doc;
-    if (!readDocument(file, doc, c)) {
+    std::unique_ptr<rapidjson::Document> owned;
+    const rapidjson::Document* docp = sceneDocument(file, c, owned);
+    if (!docp) {
         report(c);
         return nullptr;
     }
-    Timeline* t = buildTimeline(member(doc, "timeline"), c);
+    const Pinned pinned(docp);
+    Timeline* t = buildTimeline(member(*docp, "timeline"), c);
     if (!t || c.failed()) {
         if (!c.failed()) c.fail("cannot build the timeline");
         report(c);

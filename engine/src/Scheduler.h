@@ -3,10 +3,15 @@
 // compacted after its pass, so a steady frame does not allocate and callees may unschedule or
 // destroy anything while a pass runs. Each entry records the frame it was made in; a pass skips
 // entries of its own frame.
+//
+// Timer keys are kept once in a table (a key is a number from then on), so scheduling a timer
+// copies no string, and each node's timers are chained, so a lookup looks at that node's timers
+// only. Keys no timer uses are dropped from the table once it holds many.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -43,17 +48,28 @@ private:
     };
     struct Timer {
         Node* node;
-        std::string key;
+        uint32_t key;      // in m_keys
+        long nextOfNode;   // the node's previous timer in m_timers, -1 at the end of the chain
         std::function<void(float)> fn;
         double delay;
         double sum;
         uint64_t frame;
         bool live;
     };
+    struct Key {
+        std::string name;
+        size_t users = 0;   // live timers of this key
+    };
+    static constexpr uint32_t kNoKey = UINT32_MAX;
+    static constexpr size_t kKeysKept = 1024;   // above this, unused keys are dropped at compaction
     static uint64_t currentFrame();
-    void compactSlots(std::vector<Slot>& v, size_t& dead, long Node::*slot);
+    void compactSlots(std::vector<Slot>& v, size_t& dead, int32_t Node::*slot);
     void compactTimers();
-    long findTimer(const Node* node, const std::string& key) const;
+    long findTimer(const Node* node, uint32_t key) const;
+    uint32_t keyId(const std::string& key) const;   // kNoKey when no timer ever had it
+    uint32_t internKey(const std::string& key);
+    void kill(Timer& t);                             // marks a live timer dead
+    void dropUnusedKeys();
 
     std::vector<Slot> m_updates;
     size_t m_updatesDead = 0;
@@ -61,6 +77,9 @@ private:
     size_t m_advancesDead = 0;
     std::vector<Timer> m_timers;
     size_t m_timersDead = 0;
+    std::vector<Key> m_keys;
+    std::unordered_map<std::string, uint32_t> m_keyIds;
+    std::vector<uint32_t> m_freeKeys;
     bool m_inTimers = false;
 };
 

@@ -2,16 +2,18 @@
 
 namespace eng {
 namespace {
-double sumOf(const std::vector<IntervalAction*>& v) {
+double sumOf(IntervalAction* const* v, size_t n) {
     double d = 0;
-    for (auto* a : v)
-        if (a) d += a->duration() > 0 ? a->duration() : 0;
+    for (size_t i = 0; i < n; ++i)
+        if (IntervalAction* a = v[i]) d += a->duration() > 0 ? a->duration() : 0;
     return d;
 }
 }  // namespace
 
-Sequence::Sequence(const std::vector<IntervalAction*>& actions) : IntervalAction(sumOf(actions)) {
-    for (auto* a : actions) {
+Sequence::Sequence(IntervalAction* const* actions, size_t count) : IntervalAction(sumOf(actions, count)) {
+    m_children.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        IntervalAction* a = actions[i];
         if (!a) continue;
         a->retain();
         m_children.push_back(a);
@@ -23,11 +25,13 @@ Sequence::~Sequence() {
 }
 
 Sequence* Sequence::create(std::initializer_list<IntervalAction*> actions) {
-    return create(std::vector<IntervalAction*>(actions));
+    auto* s = new Sequence(actions.begin(), actions.size());
+    s->autorelease();
+    return s;
 }
 
 Sequence* Sequence::create(const std::vector<IntervalAction*>& actions) {
-    auto* s = new Sequence(actions);
+    auto* s = new Sequence(actions.data(), actions.size());
     s->autorelease();
     return s;
 }

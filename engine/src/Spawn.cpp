@@ -4,16 +4,18 @@
 
 namespace eng {
 namespace {
-double maxOf(const std::vector<IntervalAction*>& v) {
+double maxOf(IntervalAction* const* v, size_t n) {
     double d = 0;
-    for (auto* a : v)
-        if (a) d = std::max(d, a->duration());
+    for (size_t i = 0; i < n; ++i)
+        if (IntervalAction* a = v[i]) d = std::max(d, a->duration());
     return d;
 }
 }  // namespace
 
-Spawn::Spawn(const std::vector<IntervalAction*>& actions) : IntervalAction(maxOf(actions)) {
-    for (auto* a : actions) {
+Spawn::Spawn(IntervalAction* const* actions, size_t count) : IntervalAction(maxOf(actions, count)) {
+    m_children.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        IntervalAction* a = actions[i];
         if (!a) continue;
         a->retain();
         m_children.push_back(a);
@@ -25,11 +27,13 @@ Spawn::~Spawn() {
 }
 
 Spawn* Spawn::create(std::initializer_list<IntervalAction*> actions) {
-    return create(std::vector<IntervalAction*>(actions));
+    auto* s = new Spawn(actions.begin(), actions.size());
+    s->autorelease();
+    return s;
 }
 
 Spawn* Spawn::create(const std::vector<IntervalAction*>& actions) {
-    auto* s = new Spawn(actions);
+    auto* s = new Spawn(actions.data(), actions.size());
     s->autorelease();
     return s;
 }

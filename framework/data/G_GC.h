@@ -9,6 +9,7 @@
 // empty is logged once per load ("G_GC: table data/<file> missing") and leaves the table empty;
 // the save records then keep what their files hold instead of what the table would allow.
 #pragma once
+#include "framework/Export.h"
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace Y_Arcade {
 
 class G_File;
 
-class G_GC : public G_SharedClass {
+class TAZZLE_EXPORT G_GC : public G_SharedClass {
 public:
     enum CFG_INDEX {
         CFG_ACHI = 0,

@@ -3,6 +3,7 @@
 // configuration tables are loaded first, because the resets read the mode and skin tables.
 // save, load and reset take the slot as unsigned: 0-9 act on that object, any other value on all ten.
 #pragma once
+#include "framework/Export.h"
 
 #include "framework/data/G_GameData.h"
 
@@ -19,7 +20,7 @@ class G_GDCar;
 class G_GDAchi;
 class G_GDEvent;
 
-class G_GD {
+class TAZZLE_EXPORT G_GD {
 public:
     enum GD_INDEX {
         GD_BASE = 0,

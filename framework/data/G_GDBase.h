@@ -19,6 +19,7 @@
 // - The anti-addiction date is today when the record is created, so a fresh install's first run
 //   counts toward its day instead of being dropped as a past day's count at the next start.
 #pragma once
+#include "framework/Export.h"
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@
 
 namespace Y_Arcade {
 
-class G_GDBase : public G_GameData {
+class TAZZLE_EXPORT G_GDBase : public G_GameData {
 public:
     enum MONEY_INDEX { MONEY_GOLD = 0, MONEY_DIAMOND = 1, MONEY_CNT = 3 };
     enum ITEM_INDEX {

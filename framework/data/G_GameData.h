@@ -10,13 +10,14 @@
 // file. save() and load() return true on failure (file not opened, or
 // for save also not written); load() of a bad file resets the object and returns false.
 #pragma once
+#include "framework/Export.h"
 #include <string>
 
 namespace Y_Arcade {
 
 class G_File;
 
-class G_GameData {
+class TAZZLE_EXPORT G_GameData {
 public:
     virtual ~G_GameData();
     virtual void reset() = 0;

@@ -11,6 +11,7 @@
 //   sent: a request that the Java layer cannot take (method missing, call refused) is answered at
 //   once as not earned and reported as false. Analytics of the request are sent either way.
 #pragma once
+#include "framework/Export.h"
 
 #include "framework/G_SharedClass.h"
 
@@ -21,7 +22,7 @@ struct Vec2;
 
 namespace Y_Arcade {
 
-class G_GameRun : public G_SharedClass {
+class TAZZLE_EXPORT G_GameRun : public G_SharedClass {
 public:
     enum BOOT_PHASE {
         BOOT_LOGO = 0,      // health notice done: maker logo (switch 0), then the cover page

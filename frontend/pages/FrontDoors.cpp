@@ -1,11 +1,13 @@
 #include "frontend/pages/FrontDoors.h"
 
 #include "framework/G_Doors.h"
+#include "frontend/pages/FrontScreens.h"
 #include "frontend/pages/UI_Menu.h"
 #include "frontend/pages/UI_SelectLv.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
 #include "frontend/popups/Pop_LvRwd.h"
+#include "frontend/popups/PopRoles.h"
 
 namespace Y_Arcade {
 
@@ -24,6 +26,9 @@ void FrontDoors::install() {
     Pop_LvRwd::setPrepareDoor([] {
         if (UI_SelectLv* page = UI_SelectLv::peekShared()) page->doTouchAction_btn(UI_SelectLv::BTN_PREPARE);
     });
+    // The popups the round popups open over themselves, as far as this build has them.
+    PopRoles::set(PopRoles::POP_GIFT, [] { return FrontScreens::get(FrontScreens::POP_GIFT); });
+    PopRoles::set(PopRoles::POP_MORE, [] { return FrontScreens::get(FrontScreens::POP_MORE); });
 }
 
 void FrontDoors::showHeadMenu() {

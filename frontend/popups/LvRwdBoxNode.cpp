@@ -1,55 +1,32 @@
 #include "frontend/popups/LvRwdBoxNode.h"
 
-#include <cstdio>
-
-#include "eng/Log.h"
-#include "eng/SceneFile.h"
-#include "eng/Timeline.h"
 #include "eng/arm/Animation.h"
 #include "eng/arm/Armature.h"
 #include "eng/ui/Text.h"
 #include "framework/G_Music.h"
+#include "frontend/popups/PopText.h"
 #include "frontend/popups/Pop_LvRwd_Box.h"
 
 namespace Y_Arcade {
 
 namespace {
 enum BOX_ANI { ANI_ARRIVE = 0, ANI_WAIT = 1, ANI_OPEN = 3, ANI_IDLE = 4 };
-
-eng::Node* child(eng::Node* from, int tag) { return from ? from->getChildByTag(tag) : nullptr; }
 }  // namespace
 
-LvRwdBoxNode::~LvRwdBoxNode() {
-    if (m_timeline) m_timeline->release();
-}
-
 bool LvRwdBoxNode::init() {
-    if (!eng::Node::init()) return false;
-    m_sceneRoot = eng::SceneFile::loadNode(kSceneFile);
-    m_timeline = eng::SceneFile::loadTimeline(kSceneFile);
-    if (!m_sceneRoot || !m_timeline) {
-        eng::log("LvRwdBoxNode: %s not loaded", kSceneFile);
-        m_timeline = nullptr;
-        return false;
-    }
-    m_timeline->retain();
-    m_timeline->pauseAtFrame(0);
-    addChild(m_sceneRoot);
-    m_boxAni = dynamic_cast<eng::arm::Armature*>(child(child(m_sceneRoot, 200), 100));
-    eng::Node* cell = child(m_sceneRoot, 300);
-    m_amount = dynamic_cast<eng::ui::Text*>(child(cell, 200));
-    eng::Node* holder = child(cell, 300);
-    m_itemAni = dynamic_cast<eng::arm::Armature*>(child(holder, 100));
-    for (int i = 0; i < kPictureCnt; ++i) m_pictures[i] = child(holder, 200 + i);
+    if (!eng::Node::init() || !initWithFile(kSceneFile)) return false;
+    eng::Node* tree = getTree();
+    m_boxAni = dynamic_cast<eng::arm::Armature*>(find(tree, {200, 100}));
+    eng::Node* holder = find(tree, {300, 300});
+    m_amount = dynamic_cast<eng::ui::Text*>(find(tree, {300, 200}));
+    m_itemAni = dynamic_cast<eng::arm::Armature*>(find(holder, {100}));
+    for (int i = 0; i < kPictureCnt; ++i) m_pictures[i] = find(holder, {200 + i});
     return true;
 }
 
 void LvRwdBoxNode::runATL(const std::string& name, bool loop) {
     m_clipOver = loop;
-    m_timeline->setEndCallback(name, [this] { m_clipOver = true; });
-    m_sceneRoot->stopAllActions();
-    m_sceneRoot->runAction(m_timeline);
-    m_timeline->play(name, loop);
+    playClip(name, loop, [this] { m_clipOver = true; });
 }
 
 void LvRwdBoxNode::playBox(int index, int loop) {
@@ -102,11 +79,7 @@ void LvRwdBoxNode::showRwd(const RwdInfo& rwd) {
     }
     if (m_amount) {
         m_amount->setVisible(item);
-        if (item) {
-            char buf[24];
-            std::snprintf(buf, sizeof buf, "+%d", rwd.count);
-            m_amount->setString(buf);
-        }
+        if (item) setTextf(m_amount, "+%d", rwd.count);
     }
     for (int i = 0; i < kPictureCnt; ++i)
         if (m_pictures[i]) m_pictures[i]->setVisible(!item && rwd.id == i);

@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "eng/Node.h"
+#include "frontend/popups/G_SceneNode.h"
 
 namespace eng {
-class Timeline;
 namespace arm {
 class Armature;
 }
@@ -26,7 +25,7 @@ namespace Y_Arcade {
 
 class Pop_LvRwd_Box;
 
-class LvRwdBoxNode : public eng::Node {
+class LvRwdBoxNode : public G_SceneNode {
 public:
     enum BOX_STATE { BOX_APPEAR = 1, BOX_WAIT = 2, BOX_OPENING = 4, BOX_OPENED = 6 };
     enum RWD_KIND { RWD_ITEM = 0, RWD_PICTURE = 1 };
@@ -40,7 +39,6 @@ public:
     static constexpr int kPictureCnt = 4;
     static constexpr int kItemAniBase = 18;
     ENG_CREATE(LvRwdBoxNode)
-    ~LvRwdBoxNode() override;
     bool init() override;
     void update(float dt) override;
 
@@ -60,7 +58,6 @@ public:
     int getRwdCnt() const { return static_cast<int>(m_rwds.size()); }
     const std::vector<RwdInfo>& getRwds() const { return m_rwds; }
     bool isClipOver() const { return m_clipOver; }
-    eng::Timeline* getTimeline() const { return m_timeline; }
     eng::arm::Armature* getBoxAni() const { return m_boxAni; }
     eng::arm::Armature* getItemAni() const { return m_itemAni; }
     eng::ui::Text* getAmountText() const { return m_amount; }
@@ -71,8 +68,6 @@ private:
     void offerNext();
     void playBox(int index, int loop);
 
-    eng::Node* m_sceneRoot = nullptr;
-    eng::Timeline* m_timeline = nullptr;
     eng::arm::Armature* m_boxAni = nullptr;
     eng::ui::Text* m_amount = nullptr;
     eng::arm::Armature* m_itemAni = nullptr;

@@ -1,12 +1,11 @@
 #include "frontend/popups/Pop_LvRwd.h"
 
-#include <cstdio>
-
 #include "eng/arm/Animation.h"
 #include "eng/arm/Armature.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/Text.h"
 #include "framework/data/G_GameRun.h"
+#include "frontend/popups/PopText.h"
 #include "frontend/popups/Pop_LvNext.h"
 
 namespace Y_Arcade {
@@ -40,11 +39,7 @@ int Pop_LvRwd::showReward(int code, eng::arm::Armature* figure, eng::ui::Text* a
     int picture = -1;
     if (kind == RWD_GOLD || kind == RWD_DIAMOND) {
         if (figure && figure->animation()) figure->animation()->playByIndex(kind, -1, -1);
-        if (amount) {
-            char buf[24];
-            std::snprintf(buf, sizeof buf, "x%d", n);
-            amount->setString(buf);
-        }
+        setTextf(amount, "x%d", n);
         picture = 0;
     } else if (kind == RWD_MODE) {
         picture = n + 1;

@@ -5,9 +5,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "arena/G_ArenaField.h"
+#include "arena/G_ObjFood.h"
+#include "arena/G_Player.h"
 #include "arena/snake/G_SnakeListener.h"
 #include "eng/Director.h"
 #include "eng/Files.h"
@@ -37,6 +42,52 @@ public:
     int chestPops = 0;
     Y_Arcade::G_SnakeGame* world = nullptr;
     Y_Arcade::G_PlayerSnake* hero = nullptr;
+};
+
+// The invariants of a round's field after a frame: every pellet at a finite place and exactly
+// `ordinary` of them ordinary (not death debris); the ranking holds every id 0 .. players - 1 once,
+// highest value first.
+inline ::testing::AssertionResult fieldHolds(eng::Node* foodLayer, int ordinary,
+                                             const std::vector<Y_Arcade::G_ArenaField::RankInfo>& rank, int players) {
+    int count = 0;
+    for (eng::Node* n : foodLayer->getChildren()) {
+        auto* p = static_cast<Y_Arcade::G_ObjFood*>(n);
+        if (!p->isDeathDebris()) ++count;
+        if (!std::isfinite(p->getPositionX()) || !std::isfinite(p->getPositionY()))
+            return ::testing::AssertionFailure() << "a pellet off the plane";
+    }
+    if (count != ordinary) return ::testing::AssertionFailure() << count << " ordinary pellets";
+    if (rank.size() != static_cast<size_t>(players)) return ::testing::AssertionFailure() << rank.size() << " ranked";
+    std::vector<int> ids;
+    for (size_t i = 0; i < rank.size(); ++i) {
+        ids.push_back(rank[i].id);
+        if (i > 0 && rank[i - 1].value < rank[i].value) return ::testing::AssertionFailure() << "ranking unsorted at " << i;
+    }
+    std::sort(ids.begin(), ids.end());
+    for (int i = 0; i < players; ++i)
+        if (ids[static_cast<size_t>(i)] != i) return ::testing::AssertionFailure() << "id " << i << " not ranked once";
+    return ::testing::AssertionSuccess();
+}
+
+// The stand-in page's revive offer for a headless round: when the hero falls (run state 7) it
+// waits half a second (25 frames) and accepts. play() is called once a frame before the world would
+// step and tells whether the round plays this frame.
+struct StandInRevive {
+    bool play(Y_Arcade::G_Player* hero) {
+        int& run = Y_Arcade::G_GameRun::getShared()->m_runState;
+        if (run == Y_Arcade::G_GameRun::RUN_REVIVE_OFFER) {
+            run = Y_Arcade::G_GameRun::RUN_WAIT_POP;
+            waiting = 25;
+            ++deaths;
+        }
+        if (waiting >= 0 && --waiting < 0) {
+            hero->doRevive();
+            run = Y_Arcade::G_GameRun::RUN_PLAYING;
+            ++revives;
+        }
+        return run == Y_Arcade::G_GameRun::RUN_PLAYING;
+    }
+    int waiting = -1, deaths = 0, revives = 0;
 };
 
 class ArenaFixture : public ::testing::Test {

@@ -21,8 +21,11 @@
 // An action runs on one target at a time; use clone() for a second one. Overrides of
 // startWithTarget() and stop() call the base.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
+#include "eng/ActionPool.h"
 #include "eng/Ref.h"
 
 namespace eng {
@@ -43,6 +46,18 @@ public:
     unsigned runCount() const { return m_runs; }
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
+
+    // Every action lives in recycled memory (see ActionPool.h).
+    static void* operator new(std::size_t size) { return ActionPool::take(size); }
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+        try {
+            return ActionPool::take(size);
+        } catch (...) {
+            return nullptr;
+        }
+    }
+    static void operator delete(void* p) noexcept { ActionPool::give(p); }
+    static void operator delete(void* p, const std::nothrow_t&) noexcept { ActionPool::give(p); }
 
 protected:
     Action() = default;

@@ -7,6 +7,9 @@
 // - playMusic replaces the current track (playing or paused). pauseMusic/resumeMusic with nothing
 //   playing are harmless; resumeMusic restores a paused track. stopMusic clears the track.
 // - Effects stay "playing" until stopped (there are no sound lengths). Unknown ids are ignored.
+// - The record of effects is bounded: at 4096 stored, stopped ones are dropped, and if more than
+//   2048 remain, the oldest one-shots (then the oldest of all) are forgotten down to 2048. A
+//   forgotten effect counts as unknown. Lookups by id are binary searches over the play order.
 // - Volumes start at 1 and are only recorded. shutdown() stops everything, counts itself and
 //   resets the state (not the id counter); later calls still work.
 // - Every call except the queries appends one line to the record, e.g.
@@ -30,7 +33,7 @@ struct AudioRecord {
     std::string musicPath;                  // current track ("" when none)
     bool musicLoop = false;
     State musicState = State::Stopped;
-    std::vector<Effect> effects;            // in play order; stopped ones are kept until 4096 are stored
+    std::vector<Effect> effects;            // in play order (increasing ids); bounded, see above
     std::vector<std::string> preloadedMusic;
     std::vector<std::string> preloadedEffects;
     float musicVolume = 1;
@@ -77,9 +80,13 @@ public:
 private:
     Audio() = default;
     AudioRecord::Effect* find(unsigned id);
+    void pruneEffects();
     void line(const std::string& text);
+    void idLine(const char* verb, unsigned id);
+    static void appendNumber(std::string& out, unsigned v);
 
     AudioRecord m_rec;
+    std::string m_lineBuf;   // the line being built
     unsigned m_nextId = 1;
 };
 

@@ -63,6 +63,12 @@ public:
     bool isLive(int touchId) const;             // a claimed touch of that id is in progress
     size_t claimCount(int touchId) const;
 
+    // ---- kept up to date by widgets and nodes
+    // A widget's touch handling or a node's touch listeners changed: the node joins or leaves the
+    // list of possible touch receivers.
+    void touchRoleChanged(Node* node);
+    void forgetTouchReceiver(Node* node);   // the node is being destroyed
+
     // Immediate dispatch (what deliverQueued does per event); exposed for the host's cancel path.
     void dispatchTouch(ui::TouchPhase phase, int id, Vec2 design);
     void dispatchKey(KeyCode code, bool pressed);
@@ -103,7 +109,11 @@ private:
     void began(int id, Vec2 pos);
     void follow(ui::TouchPhase phase, int id, Vec2 pos);
     void releaseClaims(std::vector<Claim>& claims);
+    static void releaseClaim(const Claim& c);
+    std::vector<Claim> takeClaimList();          // an emptied list kept from an earlier touch, or a new one
+    void giveClaimList(std::vector<Claim>& list);
     void collect(Node* node, bool touches);
+    void collectTouchReceivers(Node* scene);
     bool hasTouchListeners(const Node* owner) const;
     bool hasKeyListeners(const Node* owner) const;
     bool isTouchListenerRegistered(const TouchListener* l) const;
@@ -116,8 +126,25 @@ private:
     std::vector<Live> m_live;
     std::vector<Node*> m_receivers;     // collected per event, retained while dispatched
     std::vector<Node*> m_sortBuf;       // children ordering scratch of the walk
-    std::vector<TouchListener*> m_touchScratch;
+    std::vector<TouchListener*> m_touchScratch;   // listeners of the receiver being offered a touch
     std::vector<KeyListener*> m_keyScratch;
+    std::vector<Claim> m_claimScratch;            // claims being served by follow()
+    // Possible touch receivers (touch-enabled widgets, owners of touch listeners), in no order;
+    // a Began orders the reachable ones by their draw-order keys.
+    struct KeyPart {
+        int64_t z;
+        uint64_t arrival;
+    };
+    struct Candidate {
+        Node* node;
+        uint32_t offset, length;   // its key in m_keyParts
+    };
+    std::vector<Node*> m_touchNodes;
+    std::vector<KeyPart> m_keyParts;
+    std::vector<Candidate> m_candidates;   // the last touch's receivers, top-most first
+    const Node* m_orderScene = nullptr;
+    uint64_t m_orderGeneration = UINT64_MAX;
+    std::vector<std::vector<Claim>> m_spareClaimLists;
     uint64_t m_order = 0;
 };
 

@@ -26,7 +26,7 @@ public:
     virtual void onTouchCancelled(Touch* touch, Event* event) {}
 
 protected:
-    Layer() = default;
+    Layer() { markLayerNode(); }
 
 private:
     bool m_keyboard = false;

@@ -63,6 +63,15 @@ public:
     Node* getParent() const { return m_parent; }
     void sortAllChildren();
     uint64_t arrival() const { return m_arrival; }
+    // True when the children list is in (z, arrival) order (nothing added or re-ordered since the
+    // last sort).
+    bool childrenInOrder() const { return !m_childrenDirty; }
+    // Set by the widget and layer bases, so the input walk needs no casts.
+    bool isWidgetNode() const { return m_isWidget; }
+    // Counts every change of parents, z, visibility or touch roles anywhere: equal values mean the
+    // touch receivers and their order are still the same.
+    static uint64_t treeGeneration();
+    bool isLayerNode() const { return m_isLayer; }
 
     // ---- identity and order
     int getTag() const { return m_tag; }
@@ -182,20 +191,34 @@ protected:
 
     // Children sort used by the visit pass; widgets and listeners may reuse it.
     void sortChildrenIfDirty();
+    void markWidgetNode() { m_isWidget = true; }
+    void noteWidgetTouch(bool on);   // a widget's touch handling went on or off
+    void markLayerNode() { m_isLayer = true; }
 
 private:
     friend class Scheduler;
     friend class ActionManager;
+    friend class Input;
 
     void enterTree();
     void exitTree();
     void markTransformDirty() { m_transformDirty = true; }
+    static void treeChanged();
+    template <class Fn>
+    void forChildrenSnapshot(Fn fn);
+    long findChild(const Node* child) const;
+    void eraseChildAt(size_t index);
 
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;
     bool m_childrenDirty = false;
+    bool m_zMoved = false;          // (this and the next three fill room the layout leaves anyway)
+    bool m_isWidget = false;
+    bool m_isLayer = false;
+    bool m_widgetTouch = false;     // a widget with touch handling on
     uint64_t m_arrival = 0;
     int m_tag = kNoTag;
+    int32_t m_timerHead = -1;       // the scheduler's chain of this node's timers
     std::string m_name;
     int m_localZ = 0;
 
@@ -216,10 +239,23 @@ private:
 
     bool m_running = false;
     bool m_advanceEnabled = false;
-    long m_updateSlot = -1;
-    long m_advanceSlot = -1;
+    int32_t m_updateSlot = -1;
+    int32_t m_advanceSlot = -1;
     int m_timerCount = 0;
+    uint32_t m_movedCount = 0;      // children flagged m_zMoved (see below)
     std::vector<Action*> m_actions;   // in start order; the action manager holds the references
+
+    // Below: what only changes and events read, kept apart from what every frame's visit reads.
+    // The sort keeps its work to what changed: children [0, m_sortedEnd) were in order at the last
+    // sort, except those flagged m_zMoved (their z changed since; m_movedCount of them at most);
+    // children from m_sortedEnd on arrived since. Only these are placed again.
+    // Narrow types keep the node small (the visit of many nodes is bound by memory).
+    uint32_t m_sortedEnd = 0;
+    int32_t m_touchListenerCount = 0;    // kept by Input
+    int32_t m_keyListenerCount = 0;
+    int32_t m_touchSlot = -1;            // place in Input's list of touch receivers, -1 when not in it
+    mutable float m_trigRotation = 0;    // the rotation m_cos and m_sin were taken for
+    mutable float m_cos = 1, m_sin = 0;
 };
 
 }  // namespace eng

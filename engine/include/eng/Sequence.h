@@ -25,9 +25,9 @@ public:
     size_t size() const { return m_children.size(); }
 
 private:
-    explicit Sequence(const std::vector<IntervalAction*>& actions);
+    Sequence(IntervalAction* const* actions, size_t count);
     ~Sequence() override;
-    std::vector<IntervalAction*> m_children;
+    std::vector<IntervalAction*, ActionPool::Allocator<IntervalAction*>> m_children;
     size_t m_index = 0;
     bool m_childStarted = false;
     double m_overshoot = 0;

@@ -20,9 +20,9 @@ public:
     void stop() override;
 
 private:
-    explicit Spawn(const std::vector<IntervalAction*>& actions);
+    Spawn(IntervalAction* const* actions, size_t count);
     ~Spawn() override;
-    std::vector<IntervalAction*> m_children;
+    std::vector<IntervalAction*, ActionPool::Allocator<IntervalAction*>> m_children;
 };
 
 }  // namespace eng

@@ -9,6 +9,11 @@ namespace eng::ui {
 
 Widget::~Widget() { Input::shared()->removeAllFor(this); }
 
+void Widget::setTouchEnabled(bool on) {
+    m_touchEnabled = on;
+    noteWidgetTouch(on);
+}
+
 bool Widget::init() {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2{0.5f, 0.5f});
@@ -21,7 +26,7 @@ bool Widget::hitTest(Vec2 design) {
     // NaN (a singular transform) fails every comparison, so it misses.
     if (!(p.x >= 0 && p.x <= s.width && p.y >= 0 && p.y <= s.height)) return false;
     for (Node* a = getParent(); a; a = a->getParent()) {
-        auto* w = dynamic_cast<Widget*>(a);
+        auto* w = a->isWidgetNode() ? static_cast<Widget*>(a) : nullptr;
         if (!w || !w->clipsChildren()) continue;
         const Vec2 q = a->convertToNodeSpace(design);
         const Size& as = a->getContentSize();
@@ -83,7 +88,7 @@ void Widget::handleTouch(TouchPhase phase, Touch* touch) {
 Widget* Widget::createCloneInstance() { return Widget::create(); }
 
 void Widget::copySpecialProperties(const Widget* from) {
-    m_touchEnabled = from->m_touchEnabled;
+    setTouchEnabled(from->m_touchEnabled);
     m_enabled = from->m_enabled;
     m_bright = from->m_bright;
     m_swallow = from->m_swallow;

@@ -195,7 +195,9 @@ TEST_F(PlayerCarTest, WithoutItsPicturesACarLaysNoMarksAndDrivesOn) {
     G_PlayerCar* car = makeCar(layer, 0);
     EXPECT_EQ(car->getMarkSrc(), nullptr);
     EXPECT_EQ(car->getTail(0), nullptr);
-    EXPECT_EQ(car->getGauge(), nullptr);
+    // The gauge's ring picture ships (the revive offer's countdown uses it too): only the car's own
+    // pictures are missing here.
+    EXPECT_NE(car->getGauge(), nullptr);
     EXPECT_EQ(car->getInviAni(), nullptr);
     size_t before = layer->getChildrenCount();
     for (int i = 0; i < 30; ++i) car->update(0.02f);

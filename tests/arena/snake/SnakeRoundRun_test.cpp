@@ -36,26 +36,16 @@ TEST_P(SnakeRoundRunTest, ThreeMinutesKeepEveryInvariant) {
     newRound(12, 512);
     const eng::Rect area = world->getWorldRect();
     const eng::Vec2 waypoints[] = {{600, 600}, {2400, 700}, {2500, 2400}, {700, 2300}};
-    int waiting = -1, revives = 0, deaths = 0, boosts = 0;
+    arenatest::StandInRevive revive;
+    int boosts = 0;
     int kills = 0;
     const int frames = 3 * 60 * 50;
     int played = 0;
     for (int f = 0; f < frames; ++f, ++played) {
         G_PlayerSnake* hero = player(0);
         // The stand-in page: steer, boost, and answer the revive offer after half a second.
-        int& run = G_GameRun::getShared()->m_runState;
-        if (run == G_GameRun::RUN_TIME_UP) break;   // a team reached its target: the round is over
-        if (run == G_GameRun::RUN_REVIVE_OFFER) {
-            run = G_GameRun::RUN_WAIT_POP;
-            waiting = 25;
-            ++deaths;
-        }
-        if (waiting >= 0 && --waiting < 0) {
-            hero->doRevive();
-            run = G_GameRun::RUN_PLAYING;
-            ++revives;
-        }
-        if (run == G_GameRun::RUN_PLAYING) {
+        if (G_GameRun::getShared()->m_runState == G_GameRun::RUN_TIME_UP) break;   // a team reached its target
+        if (revive.play(hero)) {
             eng::Vec2 goal = waypoints[(f / 400) % 4];
             if (f % 10 == 0) hero->setAngle(Y_Arcade::G_Tools::getAngle_Hor_R(hero->getHeadPos_show(), goal), true);
             if (f % 250 < 50 && hero->doBlust()) ++boosts;
@@ -78,36 +68,19 @@ TEST_P(SnakeRoundRunTest, ThreeMinutesKeepEveryInvariant) {
             ASSERT_EQ(s->getBodies().size(), s->isBossHead() ? 1u : static_cast<size_t>(s->getLen())) << "frame " << f;
             for (const eng::Sprite* b : s->getBodies()) ASSERT_TRUE(finite(b->getPosition()));
         }
-        int ordinary = 0;
-        for (eng::Node* n : world->getFoodLayer()->getChildren()) {
-            auto* p = static_cast<Y_Arcade::G_ObjFood*>(n);
-            if (!p->isDeathDebris()) ++ordinary;
-            ASSERT_TRUE(finite(p->getPosition()));
-        }
-        ASSERT_EQ(ordinary, 512) << "frame " << f;
-        const auto& rank = world->getRankPlayers();
-        ASSERT_EQ(rank.size(), 12u);
-        std::vector<int> ids;
-        for (size_t i = 0; i < rank.size(); ++i) {
-            ids.push_back(rank[i].id);
-            if (i > 0) {
-                ASSERT_GE(rank[i - 1].value, rank[i].value) << "frame " << f;
-            }
-        }
-        std::sort(ids.begin(), ids.end());
-        for (int i = 0; i < 12; ++i) ASSERT_EQ(ids[static_cast<size_t>(i)], i);
+        ASSERT_TRUE(arenatest::fieldHolds(world->getFoodLayer(), 512, world->getRankPlayers(), 12)) << "frame " << f;
         kills = static_cast<int>(page.kills.size());
     }
-    EXPECT_NEAR(world->getRoundClock().m_elapsed, 0.02 * played - 0.02 * 25 * deaths, 1.0);
-    EXPECT_EQ(revives, deaths);
+    EXPECT_NEAR(world->getRoundClock().m_elapsed, 0.02 * played - 0.02 * 25 * revive.deaths, 1.0);
+    EXPECT_EQ(revive.revives, revive.deaths);
     EXPECT_GT(boosts, 0);
     // A lively round: snakes ate and grew, and kills happened.
     int longest = 0;
     for (int i = 0; i < 12; ++i) longest = std::max(longest, player(i)->getLen());
     EXPECT_GT(longest, 10);
-    EXPECT_GT(kills + deaths, 0);
+    EXPECT_GT(kills + revive.deaths, 0);
     RecordProperty("kills", kills);
-    RecordProperty("heroDeaths", deaths);
+    RecordProperty("heroDeaths", revive.deaths);
     RecordProperty("longest", longest);
     RecordProperty("frames", played);
 }

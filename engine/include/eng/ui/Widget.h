@@ -29,7 +29,7 @@ public:
     bool init() override;
     const char* drawKind() const override { return "widget"; }
 
-    void setTouchEnabled(bool on) { m_touchEnabled = on; }
+    void setTouchEnabled(bool on);
     bool isTouchEnabled() const { return m_touchEnabled; }
     virtual void setEnabled(bool on) { m_enabled = on; }
     bool isEnabled() const { return m_enabled; }
@@ -70,7 +70,7 @@ public:
     static void copyNodeProperties(Node* to, const Node* from);
 
 protected:
-    Widget() = default;
+    Widget() { markWidgetNode(); }
     ~Widget() override;   // drops the input listeners bound to this widget
 
     // clone() support: a fresh, initialised, autoreleased widget of the same kind, and the copy of

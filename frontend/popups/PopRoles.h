@@ -1,0 +1,26 @@
+// The popups that the round popups open over themselves and that are not part of this build yet:
+// the pack popup (from the revive offer), the shop popup and the more-games popup (from the pause
+// popup). Each is a role filled at start-up with the popup's getShared(); an empty role is a
+// popup this build does not have. Asking for it gives null and logs once
+// "<name> is not in this build"; a null popup (also from a filled role) makes the caller skip the
+// step that would show it.
+//
+// Main thread only. The roles are process-wide; clear() empties them (tests).
+#pragma once
+#include <functional>
+
+namespace Y_Arcade {
+
+class G_UINode;
+
+class PopRoles {
+public:
+    enum ROLE { POP_GIFT = 0, POP_SHOP, POP_MORE, ROLE_CNT };
+
+    static void set(ROLE id, std::function<G_UINode*()> build);
+    static G_UINode* get(ROLE id);
+    static const char* nameOf(ROLE id);
+    static void clear();
+};
+
+}  // namespace Y_Arcade

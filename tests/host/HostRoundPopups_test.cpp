@@ -1,0 +1,149 @@
+// The round popups played by a host input script on the shipped set, asserted on the printed
+// lines and the saved files: a lost round's revive offer taken by an ad, then the round's
+// statistics and reward with its ad bonus. Every ad answer is sent once more, and once with no
+// request or to the wrong request: each offer pays once and then nothing.
+//
+// No in-game page is in this build yet, so two verbs of this test stand in for what a page does:
+//   round MODE SCORE KILLS REVIVES   the results a page's end of round writes into the game-run
+//                                    state (mode, score, first statistic, revive count)
+//   show-pop revive|stats            the page showing the revive offer (run state 8 while it
+//                                    waits) or the statistics
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "eng/Files.h"
+#include "framework/data/G_GD.h"
+#include "framework/data/G_GDAchi.h"
+#include "framework/data/G_GDBase.h"
+#include "framework/data/G_GameRun.h"
+#include "frontend/popups/Pop_OverStatistics.h"
+#include "frontend/popups/Pop_Revive.h"
+#include "host/HostApp.h"
+#include "host/InputScript.h"
+#include "testing/FixedDate.h"
+#include "testing/TempDir.h"
+
+extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
+
+namespace {
+
+using Y_Arcade::G_GameRun;
+
+void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
+
+void registerPageVerbs() {
+    tazzle::InputScript::registerVerb("round", [](const std::vector<std::string>& args, std::string& error) {
+        long v[4] = {};
+        if (args.size() != 4) {
+            error = "expects MODE SCORE KILLS REVIVES";
+            return false;
+        }
+        for (int i = 0; i < 4; ++i)
+            if (!tazzle::InputScript::parseInt(args[i], v[i])) return false;
+        G_GameRun* run = G_GameRun::getShared();
+        run->m_modeIdx = int(v[0]);
+        run->m_resultScore = int(v[1]);
+        run->m_resultStats[0] = int(v[2]);
+        run->m_reviveTimes = int(v[3]);
+        return true;
+    });
+    tazzle::InputScript::registerVerb("show-pop", [](const std::vector<std::string>& args, std::string& error) {
+        const std::string name = args.empty() ? "" : args[0];
+        if (name == "revive") {
+            G_GameRun::getShared()->m_runState = G_GameRun::RUN_WAIT_POP;
+            if (auto* pop = Y_Arcade::Pop_Revive::getShared()) pop->setIn(0, true);
+        } else if (name == "stats") {
+            if (auto* pop = Y_Arcade::Pop_OverStatistics::getShared()) pop->setIn(1, true);
+        } else {
+            error = "expects revive or stats";
+            return false;
+        }
+        return true;
+    });
+}
+
+struct HostRun {
+    int code = -1;
+    std::string out, err;
+};
+
+HostRun runScript(const eng::testing::TempDir& dir, const std::string& script) {
+    registerPageVerbs();
+    eng::testing::fixDate(2026, 1, 15);
+    std::ofstream(dir.file("run.txt")) << script;
+    const std::string writable = dir.file("w");
+    const std::string scriptFile = dir.file("run.txt");
+    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", "700"};
+    std::ostringstream out, err;
+    HostRun r;
+    r.code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+
+// Lines that start with `start`.
+int count(const std::string& text, const std::string& start) {
+    int n = 0;
+    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(HostRoundPopupsTest, EveryOfferPaysOnceWhateverTheAnswersSay) {
+    ASSERT_NE(g_entry, nullptr);
+    eng::testing::TempDir dir;
+    // The head menu is up from frame 307. Buttons: revive ad (512, 180), reward display close,
+    // statistics continue and reward ad (512, 120).
+    const HostRun r = runScript(dir,
+                                "320 round 0 5000 7 1\n"   // a snake round revived once: 500 > the purse of 300
+                                "321 ad 2\n"               // no request: pays nothing
+                                "322 show-pop revive\n"
+                                "340 tap 512 180\n"        // the revive ad
+                                "350 ad 2\n"               // earned: revive and one diamond
+                                "360 ad 2\n"               // again: nothing
+                                "380 tap 512 120\n"        // closes the reward display
+                                "400 show-pop stats\n"
+                                "420 ad 1\n"               // the statistics' interstitial ends
+                                "425 tap 512 120\n"        // continue: the reward popup
+                                "460 ad 3\n"               // the reward's interstitial answered with 3: not earned
+                                "470 tap 512 120\n"        // the ad bonus
+                                "480 ad 3\n"               // earned: 500, and the round's gold is claimed
+                                "490 ad 3\n");             // again: nothing
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "sdk: ad request kind 2 id 2 waits for 'ad N'")) << r.out;
+    EXPECT_TRUE(has(r.out, "sdk: ad 2 answers kind 2 id 2"));
+    EXPECT_TRUE(has(r.out, "sdk: ad 3 answers kind 1 id 1"));
+    EXPECT_TRUE(has(r.out, "sdk: ad 3 answers kind 2 id 3"));
+    EXPECT_EQ(count(r.out, "sdk: ad 2 answers no request\n"), 2);
+    EXPECT_EQ(count(r.out, "sdk: ad 3 answers no request\n"), 1);
+    EXPECT_TRUE(has(r.out, "screen Pop_Revive at frame 322"));
+    // A state written during frame F is first printed as the state of frame F + 1.
+    EXPECT_TRUE(has(r.out, "run state 8 at frame 322"));
+    EXPECT_TRUE(has(r.out, "run state 9 at frame 351"));
+    EXPECT_TRUE(has(r.out, "screen Pop_GotShow at frame 350"));
+    EXPECT_TRUE(has(r.out, "screen Pop_OverStatistics at frame 400"));
+    EXPECT_TRUE(has(r.out, "screen Pop_OverReward at frame 438"));
+    EXPECT_TRUE(has(r.out, "run state 12 at frame 481"));
+    EXPECT_EQ(count(r.out, "run state 9 at frame"), 1);
+    EXPECT_EQ(count(r.out, "screen Pop_OverReward at frame"), 1);
+
+    // The saved records: one revive (one diamond, achievements 39-41), 500 gold of the ad and the
+    // round's 100 (2 % of 5000), each once.
+    eng::Files::shared()->setWritablePath(dir.file("w/"));
+    Y_Arcade::G_GDBase* base = Y_Arcade::G_GD::getShared()->getBase();
+    base->load();
+    EXPECT_EQ(base->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD), 300 + 500 + 100);
+    EXPECT_EQ(base->getMoney(Y_Arcade::G_GDBase::MONEY_DIAMOND), 1);
+    Y_Arcade::G_GDAchi* achi = Y_Arcade::G_GD::getShared()->getAchi();
+    achi->load();
+    for (int id : {39, 40, 41}) EXPECT_EQ(achi->getValue(id), 1) << id;
+}
