@@ -38,25 +38,27 @@ G_UINode* pageOf(int mode) {
 
 }  // namespace
 
-int G_RoundStart::start(int mode, int stage) {
+int G_RoundStart::start(int mode, int stage) { return startWithChoice(mode, stage, nullptr); }
+
+int G_RoundStart::startWithChoice(int mode, int stage, const std::function<void()>& chosen) {
     if (mode < 0 || mode >= kModeCnt || mode == kPlantMode) {
         eng::log("round start: mode %d does not start this way", mode);
         return G_Doors::START_REFUSED;
     }
     G_GameRun* run = G_GameRun::getShared();
     G_GD* gd = G_GD::getShared();
-    G_UINode* page = nullptr;
     if (isLevelMode(mode) && stage >= 0) {
         run->reset();
-        run->m_stageIdx = stage;
-        if (!(page = pageOf(mode))) return G_Doors::START_NO_PAGE;
-        run->m_modeIdx = mode;
+        run->m_stageIdx = stage;   // the mode changes only once its page is found
     } else {
         run->m_modeIdx = mode;
         run->m_stageIdx = stage >= 0 ? stage : std::max(0, gd->getMode()->getValue(mode, G_GDMode::VALUE_STAGE_LAST));
         run->reset();
-        if (!(page = pageOf(mode))) return G_Doors::START_NO_PAGE;
     }
+    G_UINode* page = pageOf(mode);
+    if (chosen) chosen();
+    if (!page) return G_Doors::START_NO_PAGE;
+    run->m_modeIdx = mode;
     gd->getBase()->addPlayTimes();
     SMS_Charge::firebaseEvents(FIREBASE_ROUND_START, mode, 0, 0, 0, 0);
     page->prepareLoad();

@@ -16,11 +16,16 @@
 //   no page shown the in-game page enters at once.
 // A missing in-game page is logged ("round start: mode M has no in-game page in this build") and
 // answered START_NO_PAGE before any play is counted.
+// startWithChoice(mode, stage, chosen) is the same start, with the starting screen's own choice
+// (`chosen`) stored once the in-game page has been asked for, also when there is none: the
+// pre-game page's start button stores the carousel's skin that way, so the button and the round
+// door share this one start.
 //
 // Decisions of this file:
 // - The pre-game page also stores the carousel's skin before it counts the play; a start that does
 //   not come from that page keeps the stored skin.
 #pragma once
+#include <functional>
 
 namespace Y_Arcade {
 
@@ -31,6 +36,7 @@ public:
 
     static bool isLevelMode(int mode) { return mode == 1 || mode == 5 || mode == 13; }
     static int start(int mode, int stage);   // a G_Doors::START_RESULT
+    static int startWithChoice(int mode, int stage, const std::function<void()>& chosen);
 };
 
 }  // namespace Y_Arcade

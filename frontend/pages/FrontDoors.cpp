@@ -3,10 +3,13 @@
 #include "framework/G_Doors.h"
 #include "frontend/pages/FrontScreens.h"
 #include "frontend/pages/UI_Menu.h"
+#include "frontend/pages/UI_Prepare.h"
 #include "frontend/pages/UI_SelectLv.h"
+#include "frontend/popups/Pop_Gift.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
 #include "frontend/popups/Pop_LvRwd.h"
+#include "frontend/popups/Pop_Shop.h"
 #include "frontend/popups/PopRoles.h"
 
 namespace Y_Arcade {
@@ -26,8 +29,11 @@ void FrontDoors::install() {
     Pop_LvRwd::setPrepareDoor([] {
         if (UI_SelectLv* page = UI_SelectLv::peekShared()) page->doTouchAction_btn(UI_SelectLv::BTN_PREPARE);
     });
+    FrontScreens::set(FrontScreens::PAGE_PREPARE, [] { return UI_Prepare::getShared(); });
+    FrontScreens::set(FrontScreens::POP_GIFT, [] { return Pop_Gift::getShared(); });
     // The popups the round popups open over themselves, as far as this build has them.
     PopRoles::set(PopRoles::POP_GIFT, [] { return FrontScreens::get(FrontScreens::POP_GIFT); });
+    PopRoles::set(PopRoles::POP_SHOP, [] { return Pop_Shop::getShared(); });
     PopRoles::set(PopRoles::POP_MORE, [] { return FrontScreens::get(FrontScreens::POP_MORE); });
 }
 

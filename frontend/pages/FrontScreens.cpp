@@ -12,9 +12,18 @@ struct Role {
     bool missingLogged = false;
 };
 
-Role g_roles[FrontScreens::SCREEN_CNT];
-std::function<eng::Scene*()> g_plantHome;
-bool g_plantHomeLogged = false;
+// Built on first use: the wiring fills the roles from a static initialiser of another file, which
+// may run before this file's own.
+struct Roles {
+    Role screens[FrontScreens::SCREEN_CNT];
+    std::function<eng::Scene*()> plantHome;
+    bool plantHomeLogged = false;
+};
+
+Roles& roles() {
+    static Roles s_roles;
+    return s_roles;
+}
 
 const char* const kNames[FrontScreens::SCREEN_CNT] = {
     "UI_Achi",   "UI_Shop",        "UI_SignIn",      "UI_Prepare", "Pop_Setting",
@@ -34,12 +43,12 @@ void logMissing(bool& logged, const char* name) {
 
 void FrontScreens::set(SCREEN_ID id, std::function<G_UINode*()> build) {
     if (!valid(id)) return;
-    g_roles[id] = Role{std::move(build)};
+    roles().screens[id] = Role{std::move(build)};
 }
 
 G_UINode* FrontScreens::get(SCREEN_ID id) {
     if (!valid(id)) return nullptr;
-    Role& role = g_roles[id];
+    Role& role = roles().screens[id];
     G_UINode* screen = role.build ? role.build() : nullptr;
     if (!screen) logMissing(role.missingLogged, kNames[id]);
     return screen;
@@ -48,20 +57,19 @@ G_UINode* FrontScreens::get(SCREEN_ID id) {
 const char* FrontScreens::nameOf(SCREEN_ID id) { return valid(id) ? kNames[id] : ""; }
 
 void FrontScreens::setPlantHome(std::function<eng::Scene*()> build) {
-    g_plantHome = std::move(build);
-    g_plantHomeLogged = false;
+    roles().plantHome = std::move(build);
+    roles().plantHomeLogged = false;
 }
 
 eng::Scene* FrontScreens::makePlantHome() {
-    eng::Scene* scene = g_plantHome ? g_plantHome() : nullptr;
-    if (!scene) logMissing(g_plantHomeLogged, "HomeScene");
+    Roles& all = roles();
+    eng::Scene* scene = all.plantHome ? all.plantHome() : nullptr;
+    if (!scene) logMissing(all.plantHomeLogged, "HomeScene");
     return scene;
 }
 
 void FrontScreens::clear() {
-    for (Role& role : g_roles) role = Role{};
-    g_plantHome = nullptr;
-    g_plantHomeLogged = false;
+    roles() = Roles{};
 }
 
 }  // namespace Y_Arcade

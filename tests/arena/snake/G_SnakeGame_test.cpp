@@ -45,9 +45,14 @@ TEST_F(SnakeWorldTest, ResetBuildsTheRound) {
     EXPECT_FALSE(world->getChest()->isVisible());
     EXPECT_EQ(world->getBorder()->primitives().size(), 4u);
     EXPECT_EQ(world->getSafeArea(), eng::Rect(0, 0, 3072, 3072));
-    // A missing background picture is not tiled.
-    EXPECT_EQ(world->getBgSprite()->getTextureRect(), eng::Rect());
+    // The shipped 256 x 256 background picture tiles the field and a margin around it.
+    EXPECT_EQ(world->getBgSprite()->getTextureRect(), eng::Rect(0, 0, 3072 + 3072, 3072 + 1728));
     EXPECT_EQ(world->getPosition(), eng::Vec2(512, 288));
+    // A background number without a picture is not tiled anew (no division by its zero size).
+    world->resetBg(9);
+    world->reset(12, 512);
+    EXPECT_EQ(world->getBgSprite()->getTexture(), nullptr);
+    EXPECT_EQ(world->getBgSprite()->getTextureRect(), eng::Rect(0, 0, 3072 + 3072, 3072 + 1728));
     // A smaller round removes surplus pellets.
     newRound(12, 150, {1024, 1024});
     EXPECT_EQ(world->getFoodLayer()->getChildrenCount(), 150);

@@ -24,17 +24,6 @@ using namespace Y_Arcade;
 
 namespace {
 
-// An editor armature descriptor with the given animations (all looping).
-std::string armature(const std::string& name, const std::vector<std::string>& anims) {
-    std::string list;
-    for (const std::string& a : anims) {
-        if (!list.empty()) list += ", ";
-        list += "{\"name\": \"" + a + "\", \"frames\": 30, \"loop\": true}";
-    }
-    return "{\"format\": \"eng.armature/1\", \"armatures\": [{\"name\": \"" + name +
-           "\", \"fps\": 60, \"bones\": [], \"animations\": [" + list + "]}]}";
-}
-
 std::string textOf(eng::ui::Text* t) { return t ? t->getString() : "<none>"; }
 
 }  // namespace
@@ -132,11 +121,11 @@ TEST_F(GotShowTest, SkinCodesShowTheFamilysFigure) {
     eng::testing::TempDir dir;
     ASSERT_TRUE(eng::testing::writePng(dir.file("img/snake/skin_show_19.png"), 200, 200));
     ASSERT_TRUE(eng::testing::writeFile(dir.file("ani/fight_hero03.ExportJson"),
-                                        armature("fight_hero03", {"001stand", "002run", "003attack"})));
+                                        fronttest::armatureJson("fight_hero03", {"001stand", "002run", "003attack"})));
     ASSERT_TRUE(eng::testing::writeFile(dir.file("ani/pair_skin.ExportJson"),
-                                        armature("pair_skin", {"p0", "p0s", "p1", "p1s"})));
+                                        fronttest::armatureJson("pair_skin", {"p0", "p0s", "p1", "p1s"})));
     ASSERT_TRUE(eng::testing::writeFile(dir.file("ani/car.ExportJson"),
-                                        armature("car", {"stand0", "stand1", "speed0", "stand4", "speed4"})));
+                                        fronttest::armatureJson("car", {"stand0", "stand1", "speed0", "stand4", "speed4"})));
     eng::Files::shared()->addSearchPath(dir.path());
 
     struct Case {
@@ -151,7 +140,7 @@ TEST_F(GotShowTest, SkinCodesShowTheFamilysFigure) {
         {0x01030004, "car", 3, 2.0f},                            // car skin 4: "stand4"
         {0x01010009, "", 0, 0},                                  // sword skin 9: no figure in the tree
         {0x01040000, "", 0, 0},                                  // no such family
-        {0x01000013, "", 0, 0},                                  // snake skin 19: no picture
+        {0x01000015, "", 0, 0},                                  // snake row 21: no picture
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.code);

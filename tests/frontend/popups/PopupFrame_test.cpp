@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "eng/Files.h"
 #include "eng/ui/Button.h"
+#include "frontend/popups/Pop_Gift.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
+#include "frontend/popups/Pop_Shop.h"
 #include "frontend/popups/PopupTestEnv.h"
 #include "testing/TempDir.h"
 
@@ -24,20 +28,28 @@ struct Popup {
     const char* name;
     G_UINode* (*build)();
     G_UINode* (*peek)();
-    int code;            // a show code it is shown with
-    bool closeEvent;     // its close button sends (10002, 2)
+    int code;                  // a show code it is shown with
+    bool closeEvent;           // its close button sends (10002, 2)
+    std::vector<int> close;    // the tags of its close button under the panel
 };
 
 template <class P>
-Popup popup(const char* name, int code, bool closeEvent) {
+Popup popup(const char* name, int code, bool closeEvent, std::vector<int> close = {300}) {
     return Popup{name, [] { return static_cast<G_UINode*>(P::getShared()); },
-                 [] { return static_cast<G_UINode*>(P::peekShared()); }, code, closeEvent};
+                 [] { return static_cast<G_UINode*>(P::peekShared()); }, code, closeEvent, std::move(close)};
 }
 
 const Popup kPopups[] = {
     popup<Pop_GotShow>("Pop_GotShow", 0x050001F4, true),
     popup<Pop_HongbaoGet>("Pop_HongbaoGet", 0, false),
+    popup<Pop_Gift>("Pop_Gift", Pop_Gift::GIFT_GOLD, true, {101, 301}),
+    popup<Pop_Shop>("Pop_Shop", 0, false, {100, 302}),
 };
+
+eng::Node* childAt(eng::Node* node, const std::vector<int>& path) {
+    for (int tag : path) node = node ? node->getChildByTag(tag) : nullptr;
+    return node;
+}
 
 int registrations(G_UIMgr* mgr, G_UINode* node) {
     int n = 0;
@@ -67,7 +79,7 @@ TEST_F(PopupFrameTest, EveryPopupFollowsTheFrame) {
         EXPECT_TRUE(pop->isPop());
         EXPECT_EQ(pop->getUIState(), G_UINode::UI_OUT);
         EXPECT_EQ(pop->getParent(), nullptr);
-        auto* close = dynamic_cast<eng::ui::Button*>(pop->getPanel()->getChildByTag(300));
+        auto* close = dynamic_cast<eng::ui::Button*>(childAt(pop->getPanel(), p.close));
         ASSERT_NE(close, nullptr);
         EXPECT_FLOAT_EQ(close->getZoomScale(), -0.1f);
         const eng::Vec2 at = close->getWorldPosition();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "eng/Audio.h"
 #include "eng/Jni.h"
@@ -40,6 +41,26 @@ inline const eng::jni::Call* lastCall(const std::string& name) {
     for (auto it = calls.rbegin(); it != calls.rend(); ++it)
         if (it->name == name) return &*it;
     return nullptr;
+}
+
+// An editor armature descriptor with the given animations (all looping) and no bones.
+inline std::string armatureJson(const std::string& name, const std::vector<std::string>& anims) {
+    std::string list;
+    for (const std::string& a : anims) {
+        if (!list.empty()) list += ", ";
+        list += "{\"name\": \"" + a + "\", \"frames\": 30, \"loop\": true}";
+    }
+    return "{\"format\": \"eng.armature/1\", \"armatures\": [{\"name\": \"" + name +
+           "\", \"fps\": 60, \"bones\": [], \"animations\": [" + list + "]}]}";
+}
+
+// Taps a shown widget at its place through the engine's touch entry and runs the frame.
+inline void tapNode(eng::Node* node) {
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(node->isVisibleInTree());
+    const eng::Vec2 p = node->getParent()->convertToWorldSpace(node->getPosition());
+    eng::host::tap(1, p.x, p.y);
+    eng::host::step();
 }
 
 inline int effectCount(const std::string& name) {

@@ -1,0 +1,98 @@
+// The road through the pre-game page played through the host as a player does it: boot to the head
+// menu, pick the casual tab and drag the list, tap the pair card (its pre-game page enters), drag
+// the skin carousel to the second skin (800 gold), tap its gold price with only 300 gold (refused:
+// the gold pack opens), ask the pack's ad and answer it with "ad 3" (500 gold, the coins fly, the
+// pack closes), tap the price again (bought: the reward display), close the display, tap start
+// (the pair page is not in this build yet: the refusal is logged and the page stays), go back,
+// unlock the knife card by an ad, tap it (its pre-game page has no skins) and start it. The printed
+// screens, the SDK stand-in's lines and the saved purse, pair skins and mode locks prove each step.
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+#include "HostRun.h"
+#include "framework/data/G_GDBase.h"
+
+extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
+
+namespace {
+
+void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
+
+// Frames: the head menu is shown from frame 307. Tab 1202 (casual modes) is at (572, 488); after the
+// list is dragged 300 points left the pair card's button is at (942, 118) and the knife card's at
+// (722, 118). On the pre-game page the carousel's touch panel spans y 128-448, the skin buttons
+// sit at (512, 80), the back button at (50, 546); the pack popup's main button at (512, 130) and
+// the reward display's close button at (512, 120).
+const char* const kScript =
+    "320 tap 572 488\n"
+    "325 down 1 600 300\n326 move 1 450 300\n327 move 1 300 300\n328 up 1 300 300\n"
+    "335 tap 942 118\n"                                                    // the pair card
+    "370 down 2 700 300\n371 move 2 500 300\n372 move 2 350 300\n390 up 2 350 300\n"   // to skin 1
+    "400 tap 512 80\n"                                                     // 800 gold: short
+    "420 tap 512 130\n"                                                    // the gold pack's ad
+    "430 ad 3\n"
+    "500 tap 512 80\n"                                                     // bought
+    "520 tap 512 120\n"                                                    // the display closed
+    "540 tap 512 80\n"                                                     // start
+    "550 tap 50 546\n"                                                     // back
+    "590 tap 572 488\n"
+    "595 down 1 600 300\n596 move 1 450 300\n597 move 1 300 300\n598 up 1 300 300\n"
+    "605 tap 722 118\n"                                                    // the locked knife card
+    "610 ad 11\n"
+    "620 tap 722 118\n"                                                    // its pre-game page
+    "660 tap 512 80\n";                                                    // start
+
+size_t at(const std::string& out, const std::string& line) { return out.find(line + "\n"); }
+
+}  // namespace
+
+TEST(HostPrepareTest, PairSkinBoughtForGoldThenStartedAndTheKnifePageStarted) {
+    ASSERT_NE(g_entry, nullptr);
+    eng::testing::TempDir dir;
+    int code = -1;
+    const std::string out = hosttest::runHost(dir, kScript, 700, code);
+    EXPECT_EQ(code, 0);
+    const std::vector<std::string> road = {
+        "boot phase 4 at frame 307",
+        "screen UI_Prepare at frame 348",                   // the pair card's pre-game page
+        "screen Pop_Gift at frame 400",                     // gold short: the gold pack
+        "sdk: ad request kind 2 id 3 waits for 'ad N'",
+        "sdk: ad 3 answers kind 2 id 3",
+        "screen Pop_GotShow at frame 500",                  // the skin bought
+        "round start: mode 10 has no in-game page in this build",
+        "screen UI_Menu at frame 563",
+        "sdk: ad request kind 2 id 11 waits for 'ad N'",
+        "sdk: ad 11 answers kind 2 id 11",
+        "screen UI_Prepare at frame 633",                   // the knife card's pre-game page
+        "round start: mode 9 has no in-game page in this build",
+    };
+    size_t last = 0;
+    for (const std::string& line : road) {
+        const size_t p = at(out, line);
+        ASSERT_NE(p, std::string::npos) << line << "\n" << out;
+        EXPECT_GE(p, last) << line;
+        last = p;
+    }
+    // No round ran: the run state never left 0, and neither start counted a play.
+    EXPECT_EQ(out.find("run state "), out.rfind("run state "));
+
+    // The purse: 300 + 500 from the ad - 800 for the skin, paid once.
+    Y_Arcade::G_GDBase* base = hosttest::savedBase(dir);
+    EXPECT_EQ(base->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD), 0);
+    EXPECT_EQ(base->m_playTimes[0], 0);
+    EXPECT_EQ(base->m_vipProg, 2);   // two earned ads
+    // "gd_pair.sav": version, chosen skin, count, owned flags. Skin 1 is owned and chosen.
+    const std::vector<int> pair = hosttest::savedInts(dir, "gd_pair.sav");
+    ASSERT_GE(pair.size(), 5u);
+    EXPECT_EQ(pair[1], 1);
+    EXPECT_EQ(pair[2], 2);
+    EXPECT_EQ(pair[3], 1);
+    EXPECT_EQ(pair[4], 1);
+    // "gd_mode.sav": the knife mode unlocked by its ad (lock flag of mode 9).
+    const std::vector<int> modes = hosttest::savedInts(dir, "gd_mode.sav");
+    ASSERT_GT(modes.size(), 3u + 9 * 15);
+    EXPECT_EQ(modes[3 + 9 * 15], 0);
+}

@@ -1,0 +1,54 @@
+// What the host script tests share: one run of the host on a script (fixed date, its own writable
+// folder), the printed lines, and the saved files read back.
+#pragma once
+#include <jni.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "eng/Files.h"
+#include "framework/data/G_GD.h"
+#include "framework/data/G_GDBase.h"
+#include "host/HostApp.h"
+#include "testing/FixedDate.h"
+#include "testing/TempDir.h"
+
+namespace hosttest {
+
+// Runs the host for `frames` ticks on the script; the writable folder is dir/w.
+inline std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int frames, int& code) {
+    eng::testing::fixDate(2026, 1, 15);
+    std::ofstream(dir.file("run.txt")) << script;
+    const std::string writable = dir.file("w");
+    const std::string scriptFile = dir.file("run.txt");
+    const std::string count = std::to_string(frames);
+    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", count.c_str()};
+    std::ostringstream out, err;
+    code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err);
+    return out.str();
+}
+
+inline bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+
+// The 4-byte big-endian ints of a saved file of dir/w.
+inline std::vector<int> savedInts(const eng::testing::TempDir& dir, const std::string& file) {
+    std::ifstream in(dir.file("w/" + file), std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int> ints;
+    for (size_t at = 0; at + 4 <= bytes.size(); at += 4)
+        ints.push_back(int(bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]));
+    return ints;
+}
+
+// The base record as saved in dir/w.
+inline Y_Arcade::G_GDBase* savedBase(const eng::testing::TempDir& dir) {
+    eng::Files::shared()->setWritablePath(dir.file("w/"));
+    Y_Arcade::G_GDBase* base = Y_Arcade::G_GD::getShared()->getBase();
+    base->load();
+    return base;
+}
+
+}  // namespace hosttest
