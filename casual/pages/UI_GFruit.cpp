@@ -1,0 +1,489 @@
+#include "casual/pages/UI_GFruit.h"
+
+#include <cstdio>
+
+#include "casual/fruit/G_FruitGame_Grid.h"
+#include "casual/fruit/G_FruitGame_Throw.h"
+#include "eng/Hide.h"
+#include "eng/Log.h"
+#include "eng/MoveTo.h"
+#include "eng/ProgressTimer.h"
+#include "eng/Sequence.h"
+#include "eng/Sprite.h"
+#include "eng/arm/Animation.h"
+#include "eng/arm/Armature.h"
+#include "eng/ui/Button.h"
+#include "eng/ui/Text.h"
+#include "eng/ui/TextAtlas.h"
+#include "eng/ui/Widget.h"
+#include "framework/G_Doors.h"
+#include "framework/G_Music.h"
+#include "framework/G_UIMgr.h"
+#include "framework/SMS_Charge.h"
+#include "framework/data/FruitLvData.h"
+#include "framework/data/G_DataIndex.h"
+#include "framework/data/G_GC.h"
+#include "framework/data/G_GD.h"
+#include "framework/data/G_GDAchi.h"
+#include "framework/data/G_GDBase.h"
+#include "framework/data/G_GDEvent.h"
+#include "framework/data/G_GDMode.h"
+#include "framework/data/G_GameRun.h"
+#include "frontend/popups/PopRoles.h"
+#include "frontend/popups/Pop_OverStatistics.h"
+#include "frontend/popups/Pop_Pause.h"
+#include "frontend/popups/Pop_Revive.h"
+
+namespace Y_Arcade {
+
+namespace {
+
+constexpr int kModeLevels = 5;
+constexpr int kModeGrid = 8;
+constexpr float kItemSeconds[UI_GFruit::kItemCnt] = {20.0f, 10.0f, 5.0f};
+const eng::Vec2 kX2Out{90, 726};
+const eng::Vec2 kX2In{90, 576};
+constexpr float kX2Move = 0.2f;
+
+struct Exit {
+    std::function<G_UINode*()> screen;
+    bool warned = false;
+};
+// Built on first use: the wiring fills the exits from a static initialiser of its own.
+Exit* exits() {
+    static Exit s_exits[UI_GFruit::EXIT_CNT];
+    return s_exits;
+}
+const char* const kExitNames[UI_GFruit::EXIT_CNT] = {"UI_SelectLv", "UI_Prepare"};
+
+G_UINode* exitScreen(int which) {
+    Exit& e = exits()[which];
+    if (e.screen) return e.screen();   // a role that gives null logs that itself
+    if (!e.warned) {
+        e.warned = true;
+        eng::log("%s is not in this build", kExitNames[which]);
+    }
+    return nullptr;
+}
+
+void show(eng::Node* n, bool on) {
+    if (n) n->setVisible(on);
+}
+
+void playMark(eng::arm::Armature* mark, int action) {
+    if (mark && mark->animation()) mark->animation()->playByIndex(action);
+}
+
+bool markDone(eng::arm::Armature* mark) {
+    // A mark without its figure has nothing to play: struck at once.
+    return !mark || !mark->animation() || mark->animation()->isComplete();
+}
+
+void setText(eng::ui::Text* t, const char* s) {
+    if (t) t->setString(s);
+}
+void setText(eng::ui::TextAtlas* t, const char* s) {
+    if (t) t->setString(s);
+}
+
+}  // namespace
+
+void UI_GFruit::setExit(EXIT which, std::function<G_UINode*()> screen) {
+    if (which < 0 || which >= EXIT_CNT) return;
+    exits()[which].screen = std::move(screen);
+    exits()[which].warned = false;
+}
+
+bool UI_GFruit::initShow() {
+    m_bgHolder = findWidget(m_root, {100});
+    m_gamePanel = findAs<eng::ui::Widget>(m_root, {200});
+    if (m_gamePanel) {
+        m_gamePanel->setTouchListener([this](eng::Ref*, eng::ui::TouchPhase phase) { touchEvent_game(int(phase)); });
+    }
+    eng::Node* info = findWidget(m_root, {300});
+    m_scorePanel = findWidget(info, {100});
+    m_scoreText = findAs<eng::ui::Text>(m_scorePanel, {200});
+    m_scorePanelLv = findWidget(info, {102});
+    m_scoreTextLv = findAs<eng::ui::Text>(m_scorePanelLv, {200});
+    m_x2Show = findWidget(info, {101});
+    m_x2Number = findAs<eng::ui::TextAtlas>(m_x2Show, {100});
+    m_markPanel = findWidget(info, {200});
+    for (int i = 0; i < kMarkCnt; ++i) m_marks[i] = findAs<eng::arm::Armature>(m_markPanel, {100 + i});
+    m_timePanel = findWidget(info, {201});
+    m_timeText = findAs<eng::ui::TextAtlas>(m_timePanel, {100});
+    m_openPanel = findWidget(info, {202});
+    m_openText = findAs<eng::ui::TextAtlas>(m_openPanel, {100});
+
+    eng::Node* bar = findWidget(info, {300});
+    bindButtons(bar, 100, kItemCnt, m_itemBtn, [this](int i) { doUseItem(kFirstItem + i, true); });
+    for (int i = 0; i < kItemCnt; ++i) {
+        eng::ui::Button* btn = m_itemBtn[i];
+        if (!btn) continue;
+        m_itemOn[i] = findWidget(btn, {100});
+        m_itemCount[i] = findAs<eng::ui::Text>(btn, {300});
+        eng::Sprite* face = eng::Sprite::create("img/io_item_prog.png");
+        m_itemProg[i] = face ? eng::ProgressTimer::create(face) : nullptr;
+        if (m_itemProg[i]) {
+            m_itemProg[i]->setKind(eng::ProgressTimer::Kind::Radial);
+            m_itemProg[i]->setReverse(true);
+            m_itemProg[i]->setPosition(eng::Vec2{btn->getContentSize().width / 2, btn->getContentSize().height / 2});
+            btn->addChild(m_itemProg[i], 1, 400);
+        }
+    }
+    bindButton(findAs<eng::ui::Button>(info, {400}), 400, [](int) {
+        if (Pop_Pause* pop = Pop_Pause::getShared()) pop->setIn(0, true);
+    });
+    return true;
+}
+
+void UI_GFruit::doEnterStart() {
+    G_Screen::doEnterStart();
+    resetShowGame();
+    resetShowButton();
+    resetShowInfo();
+    G_Music::getShared()->play_BG(MUSIC_BG_FRUIT, true);
+}
+
+void UI_GFruit::update(float dt) {
+    updateShowButton();
+    G_UIMgr* mgr = G_UIMgr::peekShared();
+    if (!mgr || !mgr->hasPop()) updateShowGame(dt);
+    updateShowInfo();
+}
+
+void UI_GFruit::resetShowGame() {
+    G_GameRun* run = G_GameRun::getShared();
+    m_mode = run->m_modeIdx;
+    m_booked = false;
+    m_touchLive = false;
+    if (m_bgHolder) {
+        m_bgHolder->removeAllChildren();
+        char name[48];
+        std::snprintf(name, sizeof name, "img/%s%d.png", "bg_fruit_", run->m_bgIdx);
+        if (eng::Sprite* bg = eng::Sprite::create(name)) {
+            bg->setAnchorPoint(eng::Vec2{0.5f, 0.5f});
+            bg->setPosition(eng::Vec2{m_bgHolder->getContentSize().width / 2, m_bgHolder->getContentSize().height / 2});
+            m_bgHolder->addChild(bg);
+        }
+    }
+    if (m_world) {
+        m_world->removeFromParent();
+        m_world = nullptr;
+    }
+    G_FruitGame* world = nullptr;
+    if (m_mode == kModeGrid)
+        world = G_FruitGame_Grid::create();
+    else
+        world = G_FruitGame_Throw::create();
+    if (world && m_gamePanel) {
+        world->setPosition(eng::Vec2{0, 0});
+        m_gamePanel->addChild(world);
+        m_world = world;
+        m_world->reset();
+        m_world->setPlayTime((m_mode == 6 || m_mode == 7) ? 60 : -1);
+    }
+    // The level's target score; a level without its row has none.
+    m_target = -1;
+    if (m_mode == kModeLevels) {
+        G_GC* gc = G_GC::getShared();
+        if (run->m_stageIdx >= 0 && run->m_stageIdx < gc->getCnt(G_GC::CFG_FRUIT_LV)) {
+            if (auto* row = static_cast<FruitLvData*>(gc->get(G_GC::CFG_FRUIT_LV, run->m_stageIdx)))
+                m_target = row->targetScore;
+        }
+    }
+}
+
+void UI_GFruit::resetShowButton() {
+    for (int i = 0; i < kItemCnt; ++i) {
+        show(m_itemBtn[i], !(i == 2 && m_mode == kModeGrid));
+        show(m_itemOn[i], false);
+        show(m_itemProg[i], false);
+        m_shownCount[i] = -1;
+    }
+}
+
+void UI_GFruit::resetShowInfo() {
+    show(m_timePanel, m_mode == 6 || m_mode == 7);
+    show(m_openPanel, m_mode == kModeGrid);
+    show(m_markPanel, m_mode == kModeLevels);
+    show(m_scorePanelLv, m_mode == kModeLevels);
+    show(m_scorePanel, m_mode != kModeLevels);
+    for (int i = 0; i < kMarkCnt; ++i) {
+        m_markState[i] = 0;
+        playMark(m_marks[i], 0);
+    }
+    if (m_x2Show) {
+        m_x2Show->stopAllActions();
+        m_x2Show->setVisible(false);
+    }
+    m_x2Shown = false;
+    m_shownScore = m_shownX2 = m_shownOpen = -1;
+    m_shownSeconds = 1 << 30;
+    updateShowInfo();
+}
+
+bool UI_GFruit::popupShows() {
+    G_UIMgr* mgr = G_UIMgr::peekShared();
+    return mgr && mgr->hasPop();
+}
+
+void UI_GFruit::updateShowButton() {
+    G_UINode* gift = PopRoles::get(PopRoles::POP_GIFT);
+    const bool holdBack = gift && gift->isShowing();
+    G_GDBase* base = G_GD::getShared()->getBase();
+    for (int i = 0; i < kItemCnt; ++i) {
+        const int count = base->getItem(kFirstItem + i);
+        if (count != m_shownCount[i]) {
+            m_shownCount[i] = count;
+            char s[16];
+            std::snprintf(s, sizeof s, "%d", count);
+            setText(m_itemCount[i], s);
+        }
+        G_Timer* t = m_world ? m_world->getTimer(i) : nullptr;
+        const bool running = t && !t->isOver();
+        const float percent = t ? t->getRemaining_rate() * 100.0f : 0.0f;
+        show(m_itemOn[i], running);
+        show(m_itemProg[i], running);
+        if (m_itemProg[i]) m_itemProg[i]->setPercentage(percent);
+        if (m_itemBtn[i]) m_itemBtn[i]->setEnabled(percent <= 0 && !holdBack);
+    }
+}
+
+void UI_GFruit::updateShowGame(float dt) {
+    if (checkRunState() || !m_world) return;
+    m_world->update(dt);
+    G_GameRun* run = G_GameRun::getShared();
+    if (m_mode == kModeLevels && m_target >= 0 && m_world->getScore() >= m_target &&
+        run->m_runState == G_GameRun::RUN_PLAYING)
+        run->m_runState = G_GameRun::RUN_OVER_WIN;
+}
+
+bool UI_GFruit::checkRunState() {
+    G_GameRun* run = G_GameRun::getShared();
+    switch (run->m_runState) {
+        case G_GameRun::RUN_LOST:
+        case G_GameRun::RUN_OVER_LOSE:
+            doGameOver(false);
+            return true;
+        case G_GameRun::RUN_TIME_UP:
+        case G_GameRun::RUN_OVER_WIN:
+            if (!m_booked) SMS_Charge::firebaseEvents(FIREBASE_UI, 1, m_mode, 0, 0, 0);
+            doGameOver(true);
+            return true;
+        case G_GameRun::RUN_REVIVE_OFFER:
+            run->m_runState = G_GameRun::RUN_WAIT_POP;
+            if (Pop_Revive* pop = Pop_Revive::getShared())
+                pop->setIn(0, true);
+            else
+                run->m_runState = G_GameRun::RUN_LOST;   // no offer to take: declined
+            return true;
+        case G_GameRun::RUN_WAIT_POP:
+            return true;
+        case G_GameRun::RUN_REVIVE:
+            run->m_runState = G_GameRun::RUN_PLAYING;
+            if (m_world) m_world->doRevive();
+            return true;
+        case G_GameRun::RUN_EXIT_ENTRY:
+        case G_GameRun::RUN_RESULT_DONE:
+        case G_GameRun::RUN_EXIT_MENU:
+            leaveTo(run->m_runState);
+            run->m_runState = G_GameRun::RUN_PLAYING;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void UI_GFruit::leaveTo(int state) {
+    const bool menu = state == G_GameRun::RUN_EXIT_MENU;
+    const int mode = m_mode;
+    setOut(
+        [menu, mode] {
+            if (menu) {
+                const auto& door = G_Doors::get().showHeadMenu;
+                if (door)
+                    door();
+                else
+                    eng::log("UI_Menu is not in this build");
+                return;
+            }
+            if (G_UINode* page = exitScreen(mode == kModeLevels ? EXIT_LEVELS : EXIT_PREPARE)) page->setIn(0, true);
+        },
+        true);
+}
+
+void UI_GFruit::doGameOver(bool won) {
+    G_GameRun* run = G_GameRun::getShared();
+    if (m_booked || !m_world) {
+        // Booked already: the statistics popup that should hold the round is not there.
+        run->m_runState = G_GameRun::RUN_RESULT_DONE;
+        return;
+    }
+    m_booked = true;
+    const int m = m_mode;
+    G_FruitGame* w = m_world;
+    const int time = int(w->getPlayTimer()->m_elapsed);
+    const int score = w->getScore();
+    const int stage = w->getStage();
+    run->m_resultTime = time;
+    run->m_resultScore = score;
+    run->m_resultStage = stage;
+    run->m_resultStats[3] = w->getCombo1_max();
+    run->m_resultStats[4] = w->getCombo2_times();
+    run->m_resultStats[5] = w->getCount_cut();
+    run->m_resultStats[6] = w->getCount_miss();
+
+    Pop_OverStatistics* stats = Pop_OverStatistics::getShared();
+    if (stats)
+        stats->setIn(1, true);
+    else
+        run->m_runState = G_GameRun::RUN_RESULT_DONE;   // the round goes on as the popup's end would
+    G_Music::getShared()->play_EF(MUSIC_EF_FRUIT_STATISTIC, false);
+
+    G_GD* gd = G_GD::getShared();
+    G_GDMode* rec = gd->getMode();
+    rec->addValue(m, G_GDMode::VALUE_PLAYS, 1);
+    if (m == kModeLevels) {
+        if (won) {
+            rec->addValue(m, G_GDMode::VALUE_WINS, 1);
+            rec->setStage(m, run->m_stageIdx + 1);
+        }
+    } else if (won) {
+        rec->addValue(m, G_GDMode::VALUE_WINS, 1);
+        rec->setStage(m, stage + 1);
+    } else {
+        rec->setStage(m, stage);
+    }
+    rec->setScore(m, score);
+    rec->setTime(m, time);
+    rec->save();
+
+    G_GDAchi* achi = gd->getAchi();
+    achi->addValue(ACHI_ROUND_0, 1, false);
+    achi->addValue(ACHI_ROUND_1, 1, false);
+    achi->addValue(ACHI_ROUND_2, 1, true);
+
+    G_GDEvent* event = gd->getEvent();
+    if (m == kModeLevels)
+        event->addValue(EVENT_FRUIT5_CUT, w->getCuts(5), true);
+    else if (m == 6 && won && w->getCount_miss() == 0)
+        event->addValue(EVENT_FRUIT_NOMISS, 1, true);
+    else if (m == 7)
+        event->addValue(EVENT_BLITZ, w->getCombo2_times(), true);
+    else if (m == kModeGrid)
+        event->addValue(EVENT_GRID_TASK, w->getTasks(), true);
+}
+
+void UI_GFruit::doUseItem(int item, bool openShop) {
+    const int slot = item - kFirstItem;
+    if (slot < 0 || slot >= kItemCnt || !m_world || m_world->isOver()) return;
+    if (G_GD::getShared()->getBase()->addItem(item, -1, true)) {
+        m_world->setTimer(slot, kItemSeconds[slot]);
+        G_Music::getShared()->play_EF(MUSIC_EF_FRUIT_PRO, false);
+    } else if (openShop) {
+        if (G_UINode* shop = PopRoles::get(PopRoles::POP_SHOP)) shop->setIn(1, true);
+    }
+}
+
+void UI_GFruit::touchEvent_game(int phase) {
+    if (!m_world || !m_gamePanel) return;
+    const auto p = eng::ui::TouchPhase(phase);
+    if (p == eng::ui::TouchPhase::Began) {
+        m_touchLive = isTouchEnable() && !popupShows();
+        if (m_touchLive) m_world->doTouchBegan(m_gamePanel->touchBeganPos());
+    } else if (p == eng::ui::TouchPhase::Moved) {
+        if (m_touchLive && isTouchEnable() && !popupShows()) m_world->doTouchMove(m_gamePanel->touchMovePos());
+    } else if (m_touchLive) {
+        m_touchLive = false;
+        m_world->doTouchEnd(m_gamePanel->touchEndPos());
+    }
+}
+
+void UI_GFruit::updateShowInfo() {
+    if (!m_world) return;
+    char s[32];
+    const int score = m_world->getScore();
+    if (score != m_shownScore) {
+        m_shownScore = score;
+        if (m_mode == kModeLevels) {
+            std::snprintf(s, sizeof s, "%d/%d", score, m_target < 0 ? 0 : m_target);
+            setText(m_scoreTextLv, s);
+        } else {
+            std::snprintf(s, sizeof s, "%d", score);
+            setText(m_scoreText, s);
+        }
+    }
+
+    if (m_x2Show) {
+        G_Timer* x2 = m_world->getTimer(G_FruitGame::TIMER_DOUBLE);
+        if (x2 && !x2->isOver()) {
+            if (!m_x2Show->isVisible()) {
+                m_x2Show->stopAllActions();
+                m_x2Show->setPosition(kX2Out);
+                m_x2Show->setVisible(true);
+            }
+            if (!m_x2Shown) {
+                m_x2Shown = true;
+                m_x2Show->stopAllActions();
+                m_x2Show->runAction(eng::MoveTo::create(kX2Move, kX2In));
+            }
+            const int x2Score = m_world->getScore_x2();
+            if (x2Score != m_shownX2) {
+                m_shownX2 = x2Score;
+                std::snprintf(s, sizeof s, "%d", x2Score);
+                setText(m_x2Number, s);
+            }
+        } else if (m_x2Shown) {
+            m_x2Shown = false;
+            m_x2Show->stopAllActions();
+            m_x2Show->runAction(eng::Sequence::create({eng::MoveTo::create(kX2Move, kX2Out), eng::Hide::create()}));
+        }
+    }
+
+    if (m_mode == 6 || m_mode == 7) {
+        const int sec = int(m_world->getPlayTimer()->getRemaining());
+        if (sec != m_shownSeconds) {
+            m_shownSeconds = sec;
+            std::snprintf(s, sizeof s, "%d/%02d", sec / 60, sec % 60);
+            if (sec >= -59 && sec <= 59) {
+                if (sec % 60 == 1)
+                    G_Music::getShared()->play_EF(MUSIC_EF_FRUIT_TIME_END, false);
+                else if (sec % 60 <= 9)
+                    G_Music::getShared()->play_EF(MUSIC_EF_FRUIT_TIME, false);
+            }
+            setText(m_timeText, s);
+        }
+    } else if (m_mode == kModeGrid) {
+        auto* grid = static_cast<G_FruitGame_Grid*>(m_world);
+        const int hundredths = int(grid->getStageTime_remaining() * 100.0f);
+        if (hundredths != m_shownOpen) {
+            m_shownOpen = hundredths;
+            std::snprintf(s, sizeof s, "%.02f", grid->getStageTime_remaining());
+            setText(m_openText, s);
+        }
+    } else if (m_mode == kModeLevels) {
+        const int n = static_cast<G_FruitGame_Throw*>(m_world)->getMisses();
+        for (int i = 0; i < kMarkCnt; ++i) {
+            if (i < n) {
+                if (m_markState[i] == 0) {
+                    m_markState[i] = 1;
+                    playMark(m_marks[i], 1);
+                } else if (m_markState[i] == 1 && markDone(m_marks[i])) {
+                    if (i == kMarkCnt - 1) {
+                        G_GameRun* run = G_GameRun::getShared();
+                        if (popupShows() || run->m_runState != G_GameRun::RUN_PLAYING) break;
+                        m_markState[i] = 2;
+                        run->m_runState = G_GameRun::RUN_REVIVE_OFFER;
+                        break;
+                    }
+                    m_markState[i] = 2;
+                }
+            } else if (m_markState[i] != 0) {
+                m_markState[i] = 0;
+                playMark(m_marks[i], 0);
+            }
+        }
+    }
+}
+
+}  // namespace Y_Arcade
