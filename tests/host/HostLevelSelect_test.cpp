@@ -1,7 +1,8 @@
 // The level selection played through the host as a player uses it. With a virus best stage of 1
 // in the saves, the virus card opens the virus level selection and level 1 is tapped (the snake
 // page is not in this build: the start is refused with its log line); back to the head menu, the
-// fruit tab and card open the fruit level selection and level 0 is tapped (refused the same way).
+// fruit tab and card open the fruit level selection and level 0 is tapped (the fruit page enters,
+// or the start is refused the same way in a build without it).
 // A second run starts from a save with two virus levels passed and none paid: the page pays both,
 // one popup after the other, and nothing more for a stray ad answer or a second visit.
 #include <gtest/gtest.h>
@@ -99,19 +100,23 @@ TEST(HostLevelSelectTest, VirusCardToLevelOneAndFruitCardToLevelZero) {
     const size_t firstPage = out.find("screen UI_SelectLv at frame 3");
     ASSERT_NE(firstPage, std::string::npos) << out;
     EXPECT_LT(firstPage, virus);
-    // Back on the head menu, then the fruit levels: level 0 asked for and refused.
+    // Back on the head menu, then the fruit levels.
     const size_t menuAgain = out.find("screen UI_Menu at frame 3", firstPage);
     ASSERT_NE(menuAgain, std::string::npos) << out;
     EXPECT_LT(virus, menuAgain);
     const size_t fruitPage = out.find("screen UI_SelectLv at frame 4", menuAgain);
     ASSERT_NE(fruitPage, std::string::npos) << out;
-    const size_t fruit = out.find("round start: mode 5 has no in-game page in this build\n", fruitPage);
-    EXPECT_NE(fruit, std::string::npos) << out;
-    EXPECT_EQ(out.find("run state 0 at frame 1"), out.rfind("run state "));   // no round ran
+    // Level 0 of the fruit levels: the fruit page enters when this build has it, otherwise the
+    // start is refused the same way.
+    const size_t fruitGame = out.find("screen UI_GFruit at frame 4", fruitPage);
+    const bool fruitBuilt = fruitGame != std::string::npos;
+    if (!fruitBuilt)
+        EXPECT_NE(out.find("round start: mode 5 has no in-game page in this build\n", fruitPage), std::string::npos)
+            << out;
 
-    // Nothing was counted or paid: the records as saved before, no play.
+    // Only the fruit round, when it started, was counted; nothing was paid.
     G_GD* gd = saved(dir);
-    EXPECT_EQ(gd->getBase()->m_playTimes[0], 0);
+    EXPECT_EQ(gd->getBase()->m_playTimes[0], fruitBuilt ? 1 : 0);
     EXPECT_EQ(gd->getMode()->getValue(1, G_GDMode::VALUE_STAGE_BEST), 1);
     EXPECT_EQ(gd->getMode()->getValue(1, G_GDMode::VALUE_LVRWD_GOT), 1);
     EXPECT_EQ(gd->getMode()->getValue(5, G_GDMode::VALUE_LVRWD_GOT), 0);
