@@ -1,10 +1,12 @@
 #include "app/G_Wiring.h"
 
+#include "arena/pages/UI_GSnake.h"
 #include "casual/pages/UI_GFruit.h"
 #include "framework/G_Doors.h"
 #include "framework/G_RoundStart.h"
 #include "frontend/pages/FrontDoors.h"
 #include "frontend/pages/FrontScreens.h"
+#include "frontend/pages/UI_Menu.h"
 #include "frontend/pages/UI_SelectLv.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
@@ -19,6 +21,14 @@ void G_Wiring::install() {
     doors.preloadPlantMusic = [] { GameMusic::getInstance()->preloadAll_BGM(); };
     doors.preloadPlantEffects = [] { GameMusic::getInstance()->preloadAll_EFF(); };
     doors.loadPlantData = [] { GameData::getInstance()->loadData(); };
+    UI_GSnake::setExits({[](int mode) {
+                             G_UINode* entry = mode == 1 ? static_cast<G_UINode*>(UI_SelectLv::getShared())
+                                                         : FrontScreens::get(FrontScreens::PAGE_PREPARE);
+                             if (entry) entry->setIn(mode == 1 ? 1 : 0, true);
+                         },
+                         [] {
+                             if (UI_Menu* menu = UI_Menu::getShared()) menu->setIn(0, true);
+                         }});
     // Where a fruit round leaves to.
     UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [] { return UI_SelectLv::getShared(); });
     UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
@@ -26,13 +36,19 @@ void G_Wiring::install() {
 
 G_UINode* G_Wiring::gamePage(int mode) {
     switch (mode) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 17:
+            return UI_GSnake::getShared();
         case 5:
         case 6:
         case 7:
         case 8:
             return UI_GFruit::getShared();
         default:
-            return nullptr;   // no in-game page is built yet
+            return nullptr;   // no in-game page in this build
     }
 }
 
