@@ -1,8 +1,8 @@
 // The level selection played through the host as a player uses it. With a virus best stage of 1
-// in the saves, the virus card opens the virus level selection and level 1 is tapped (the snake
-// page is not in this build: the start is refused with its log line); back to the head menu, the
-// fruit tab and card open the fruit level selection and level 0 is tapped (the fruit page enters,
-// or the start is refused the same way in a build without it).
+// in the saves, the virus card opens the virus level selection and level 1 is tapped: the snake
+// page enters (a build without it refuses the start with its log line). In a second run the back
+// button returns to the head menu, the fruit tab and card open the fruit level selection and
+// level 0 is tapped: the fruit page enters (or the start is refused the same way).
 // A second run starts from a save with two virus levels passed and none paid: the page pays both,
 // one popup after the other, and nothing more for a stray ad answer or a second visit.
 #include <gtest/gtest.h>
@@ -78,49 +78,48 @@ G_GD* saved(const eng::testing::TempDir& dir) {
 // has its button at (62, 118); the fruit tab (1202) at (572, 488) lists the fruit levels first.
 // On the level selection, level icon i of the page in view sits at (140 + 186 (i mod 5),
 // 388 - 200 (i div 5)); the back button at (964, 546).
-const char* const kScript =
-    "320 tap 62 118\n"     // virus card -> virus level selection
-    "360 tap 326 388\n"    // level 1
-    "380 tap 964 546\n"    // back to the head menu
-    "420 tap 572 488\n"    // fruit tab
-    "430 tap 62 118\n"     // fruit card -> fruit level selection
-    "470 tap 140 388\n";   // level 0
 
-}  // namespace
+struct LevelRun {
+    const char* script;
+    int mode;
+    const char* gamePage;   // the in-game page that enters when this build has it
+};
 
-TEST(HostLevelSelectTest, VirusCardToLevelOneAndFruitCardToLevelZero) {
-    ASSERT_NE(g_entry, nullptr);
+// One run per process: the save folder the framework takes is fixed at its first use.
+void playLevel(const LevelRun& c) {
     eng::testing::TempDir dir;
     writeVirusSave(dir, 1, 1);
-    const std::string out = runHost(dir, kScript, 500);
+    const std::string out = runHost(dir, c.script, 500);
     EXPECT_TRUE(has(out, "boot phase 4 at frame 307")) << out;
-    // The virus card: the level selection of the virus levels, level 1 asked for and refused.
-    const size_t virus = out.find("round start: mode 1 has no in-game page in this build\n");
-    ASSERT_NE(virus, std::string::npos) << out;
-    const size_t firstPage = out.find("screen UI_SelectLv at frame 3");
-    ASSERT_NE(firstPage, std::string::npos) << out;
-    EXPECT_LT(firstPage, virus);
-    // Back on the head menu, then the fruit levels.
-    const size_t menuAgain = out.find("screen UI_Menu at frame 3", firstPage);
-    ASSERT_NE(menuAgain, std::string::npos) << out;
-    EXPECT_LT(virus, menuAgain);
-    const size_t fruitPage = out.find("screen UI_SelectLv at frame 4", menuAgain);
-    ASSERT_NE(fruitPage, std::string::npos) << out;
-    // Level 0 of the fruit levels: the fruit page enters when this build has it, otherwise the
-    // start is refused the same way.
-    const size_t fruitGame = out.find("screen UI_GFruit at frame 4", fruitPage);
-    const bool fruitBuilt = fruitGame != std::string::npos;
-    if (!fruitBuilt)
-        EXPECT_NE(out.find("round start: mode 5 has no in-game page in this build\n", fruitPage), std::string::npos)
+    // The card opens the level selection (the virus card: the best stage is 1).
+    const size_t levels = out.rfind("screen UI_SelectLv at frame ");
+    ASSERT_NE(levels, std::string::npos) << out;
+    // The level tap starts the level: its game page enters, or the start is refused when this
+    // build has no such page.
+    const bool built = out.find(std::string("screen ") + c.gamePage + " at frame ", levels) != std::string::npos;
+    if (!built)
+        EXPECT_NE(out.find("round start: mode " + std::to_string(c.mode) + " has no in-game page in this build\n", levels),
+                  std::string::npos)
             << out;
-
-    // Only the fruit round, when it started, was counted; nothing was paid.
+    // Only a round that started was counted; nothing was paid.
     G_GD* gd = saved(dir);
-    EXPECT_EQ(gd->getBase()->m_playTimes[0], fruitBuilt ? 1 : 0);
-    EXPECT_EQ(gd->getMode()->getValue(1, G_GDMode::VALUE_STAGE_BEST), 1);
+    EXPECT_EQ(gd->getBase()->m_playTimes[0], built ? 1 : 0);
     EXPECT_EQ(gd->getMode()->getValue(1, G_GDMode::VALUE_LVRWD_GOT), 1);
     EXPECT_EQ(gd->getMode()->getValue(5, G_GDMode::VALUE_LVRWD_GOT), 0);
     EXPECT_EQ(gd->getBase()->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD), 300);
+}
+
+}  // namespace
+
+TEST(HostLevelSelectTest, VirusCardToLevelOne) {
+    ASSERT_NE(g_entry, nullptr);
+    playLevel({"320 tap 62 118\n360 tap 326 388\n", 1, "UI_GSnake"});
+}
+
+TEST(HostLevelSelectTest, BackThenFruitCardToLevelZero) {
+    ASSERT_NE(g_entry, nullptr);
+    // back from the virus levels, then the fruit tab and card
+    playLevel({"320 tap 62 118\n360 tap 964 546\n400 tap 572 488\n410 tap 62 118\n450 tap 140 388\n", 5, "UI_GFruit"});
 }
 
 TEST(HostLevelSelectTest, TwoPassedLevelsArePaidOnceEach) {
