@@ -1,6 +1,8 @@
 #include "app/G_Wiring.h"
 
 #include "arena/pages/UI_GSnake.h"
+#include "casual/pages/G_RoundScreens.h"
+#include "casual/pages/UI_GDifferences.h"
 #include "casual/pages/UI_GFruit.h"
 #include "framework/G_Doors.h"
 #include "framework/G_RoundStart.h"
@@ -8,6 +10,9 @@
 #include "frontend/pages/FrontScreens.h"
 #include "frontend/pages/UI_Menu.h"
 #include "frontend/pages/UI_SelectLv.h"
+#include "frontend/popups/Pop_OverStatistics.h"
+#include "frontend/popups/Pop_Pause.h"
+#include "frontend/popups/Pop_Revive.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
 
@@ -29,6 +34,12 @@ void G_Wiring::install() {
                          [] {
                              if (UI_Menu* menu = UI_Menu::getShared()) menu->setIn(0, true);
                          }});
+    // The screens the in-game pages open or leave to.
+    G_RoundScreens::set(G_RoundScreens::POP_PAUSE, [] { return Pop_Pause::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::POP_REVIVE, [] { return Pop_Revive::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::POP_OVER_STATISTICS, [] { return Pop_OverStatistics::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::PAGE_SELECT_LV, [] { return UI_SelectLv::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::PAGE_MENU, [] { return UI_Menu::getShared(); });
     // Where a fruit round leaves to.
     UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [] { return UI_SelectLv::getShared(); });
     UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
@@ -47,6 +58,8 @@ G_UINode* G_Wiring::gamePage(int mode) {
         case 7:
         case 8:
             return UI_GFruit::getShared();
+        case 13:
+            return UI_GDifferences::getShared();
         default:
             return nullptr;   // no in-game page in this build
     }
