@@ -4,6 +4,8 @@
 #include "casual/pages/G_RoundScreens.h"
 #include "casual/pages/UI_GDifferences.h"
 #include "casual/pages/UI_GFruit.h"
+#include "casual/pages/UI_GKnife.h"
+#include "casual/pages/UI_GPair.h"
 #include "framework/G_Doors.h"
 #include "framework/G_RoundStart.h"
 #include "frontend/pages/FrontDoors.h"
@@ -40,6 +42,7 @@ void G_Wiring::install() {
     G_RoundScreens::set(G_RoundScreens::POP_OVER_STATISTICS, [] { return Pop_OverStatistics::getShared(); });
     G_RoundScreens::set(G_RoundScreens::PAGE_SELECT_LV, [] { return UI_SelectLv::getShared(); });
     G_RoundScreens::set(G_RoundScreens::PAGE_MENU, [] { return UI_Menu::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::PAGE_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
     // Where a fruit round leaves to.
     UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [] { return UI_SelectLv::getShared(); });
     UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
@@ -58,6 +61,11 @@ G_UINode* G_Wiring::gamePage(int mode) {
         case 7:
         case 8:
             return UI_GFruit::getShared();
+        case 9:
+            return UI_GKnife::getShared();
+        case 10:
+        case 11:
+            return UI_GPair::getShared();
         case 13:
             return UI_GDifferences::getShared();
         default:

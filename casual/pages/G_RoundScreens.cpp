@@ -15,7 +15,7 @@ Role* roles() {
     return s_roles;
 }
 const char* const kNames[G_RoundScreens::SCREEN_CNT] = {"Pop_Pause", "Pop_Revive", "Pop_OverStatistics",
-                                                        "UI_SelectLv", "UI_Menu"};
+                                                        "UI_SelectLv", "UI_Menu", "UI_Prepare"};
 }  // namespace
 
 void G_RoundScreens::set(SCREEN_ID id, std::function<G_UINode*()> build) {

@@ -1,8 +1,9 @@
 // The screens an in-game page opens or leaves to: the round popups (pause, revive, statistics)
-// and the pages a round leaves to (the level selection, the head menu). They live on the floors
-// beside and above the in-game pages, so each is a role filled at start-up by the wiring with the
-// screen's getShared(). An empty role is a screen this build does not have: get() gives null and
-// logs once "<name> is not in this build", and the page skips the step that would show it.
+// and the pages a round leaves to (the level selection, the head menu, the pre-game page). They
+// live on the floors beside and above the in-game pages, so each is a role filled at start-up by
+// the wiring with the screen's getShared(). An empty role is a screen this build does not have:
+// get() gives null and logs once "<name> is not in this build", and the page skips the step that
+// would show it.
 //
 // Main thread only. The roles are process-wide; clear() empties them (tests).
 #pragma once
@@ -20,6 +21,7 @@ public:
         POP_OVER_STATISTICS,
         PAGE_SELECT_LV,
         PAGE_MENU,
+        PAGE_PREPARE,
         SCREEN_CNT
     };
 
