@@ -14,10 +14,12 @@
 #include "framework/G_Tools.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_GameRun.h"
+#include "plant/base/PlantNodes.h"
 #include "plant/battle/PlantDoors.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
+#include "plant/pages/FlowerNode.h"
 #include "plant/popups/MoneyGift.h"
 #include "plant/popups/SunShineGift.h"
 
@@ -26,18 +28,6 @@ using Y_Arcade::G_Music;
 using Y_Arcade::G_Tools;
 using Y_Arcade::SMS_Charge;
 
-namespace {
-
-template <class T>
-T* childAs(eng::Node* parent, int tag) {
-    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
-}
-
-void setNumber(eng::ui::TextAtlas* label, int value) {
-    if (label) label->setString(G_Tools::makeStr("%d", value));
-}
-
-}  // namespace
 
 HomeLayer* HomeLayer::create() { return LayerBase::make<HomeLayer>(); }
 
@@ -66,32 +56,32 @@ void HomeLayer::initView() {
         if (n) n->setPosition(eng::Vec2{x, n->getPosition().y});
     };
     auto button = [this](eng::Node* parent, int tag, int which) {
-        auto* b = childAs<eng::ui::Widget>(parent, tag);
+        auto* b = PlantNodes::child<eng::ui::Widget>(parent, tag);
         if (auto* zoom = dynamic_cast<eng::ui::Button*>(b)) zoom->setZoomScale(-0.1f);
         if (b) b->setClickListener([this](eng::Ref* s) { clickEvent(s); });
         m_buttons[which] = b;
         return b;
     };
 
-    if (auto* bg = childAs<eng::Node>(m_rootNode, 100)) bg->setPosition(eng::Vec2{W / 2, H / 2});
-    eng::Node* levelPlate = childAs<eng::Node>(m_rootNode, 101);
+    if (auto* bg = PlantNodes::child<eng::Node>(m_rootNode, 100)) bg->setPosition(eng::Vec2{W / 2, H / 2});
+    eng::Node* levelPlate = PlantNodes::child<eng::Node>(m_rootNode, 101);
     placeX(levelPlate, W / 2 - 10);
-    m_levelLabel = childAs<eng::ui::TextAtlas>(levelPlate, 200);
-    setNumber(m_levelLabel, m_fileData->getCurrLeve());
+    m_levelLabel = PlantNodes::child<eng::ui::TextAtlas>(levelPlate, 200);
+    PlantNodes::setNumber(m_levelLabel, m_fileData->getCurrLeve());
 
-    eng::Node* moneyPlate = childAs<eng::Node>(m_rootNode, 102);
+    eng::Node* moneyPlate = PlantNodes::child<eng::Node>(m_rootNode, 102);
     placeX(moneyPlate, W - 410);
-    m_moneyLabel = childAs<eng::ui::TextAtlas>(moneyPlate, 200);
+    m_moneyLabel = PlantNodes::child<eng::ui::TextAtlas>(moneyPlate, 200);
     button(moneyPlate, 300, BTN_MONEY_GIFT);
 
-    eng::Node* sunPlate = childAs<eng::Node>(m_rootNode, 103);
+    eng::Node* sunPlate = PlantNodes::child<eng::Node>(m_rootNode, 103);
     placeX(sunPlate, W - 150);
-    m_sunLabel = childAs<eng::ui::TextAtlas>(sunPlate, 200);
+    m_sunLabel = PlantNodes::child<eng::ui::TextAtlas>(sunPlate, 200);
     button(sunPlate, 300, BTN_SUN_GIFT);
 
-    eng::Node* upgradePlate = childAs<eng::Node>(m_rootNode, 104);
+    eng::Node* upgradePlate = PlantNodes::child<eng::Node>(m_rootNode, 104);
     placeX(upgradePlate, W - 100);
-    if (eng::Node* holder = childAs<eng::Node>(upgradePlate, 200)) {
+    if (eng::Node* holder = PlantNodes::child<eng::Node>(upgradePlate, 200)) {
         if (eng::db::Display* d = eng::db::Factory::shared()->buildDisplay("plant01_10")) {
             d->animation()->play("stand01", 0);
             holder->addChild(d);
@@ -103,13 +93,21 @@ void HomeLayer::initView() {
     placeX(button(m_rootNode, 106, BTN_PLAY), W / 2);
     eng::ui::Widget* boost = button(m_rootNode, 107, BTN_BOOST);
     placeX(boost, W - 90);
-    m_boostBar = childAs<eng::ui::LoadingBar>(boost, 100);
+    m_boostBar = PlantNodes::child<eng::ui::LoadingBar>(boost, 100);
 
     // The flower holders (200-209): two rows of five, 200 apart, centred.
     const float s = std::min((W - 1280) / 3 + 200, 210.0f);
-    for (int i = 0; i < FileData::kFlowerCnt; ++i)
-        if (eng::Node* holder = childAs<eng::Node>(m_rootNode, 200 + i))
-            holder->setPosition(eng::Vec2{s * (i % 5) + (W / 2 - 2 * s), i < 5 ? 455.0f : 190.0f});
+    for (int i = 0; i < FileData::kFlowerCnt; ++i) {
+        eng::Node* holder = PlantNodes::child<eng::Node>(m_rootNode, 200 + i);
+        if (!holder) continue;
+        holder->setPosition(eng::Vec2{s * (i % 5) + (W / 2 - 2 * s), i < 5 ? 455.0f : 190.0f});
+        if (FlowerNode* flower = FlowerNode::create()) {
+            flower->setHome(this);
+            holder->addChild(flower);
+            flower->setType(i < 5 ? FlowerNode::FLOWER_SUN : FlowerNode::FLOWER_MONEY, i);
+            m_flowers[i] = flower;
+        }
+    }
 
     m_antiNotice = nullptr;
     scheduleUpdate();
@@ -118,11 +116,11 @@ void HomeLayer::initView() {
 void HomeLayer::update(float dt) {
     if (m_fileData->getMoney() != m_shownMoney) {
         m_shownMoney = m_fileData->getMoney();
-        setNumber(m_moneyLabel, m_shownMoney);
+        PlantNodes::setNumber(m_moneyLabel, m_shownMoney);
     }
     if (m_fileData->getSunShine() != m_shownSun) {
         m_shownSun = m_fileData->getSunShine();
-        setNumber(m_sunLabel, m_shownSun);
+        PlantNodes::setNumber(m_sunLabel, m_shownSun);
     }
     if (m_boostBar) m_boostBar->setPercent(m_fileData->getFlower_x2_rate() * 100);
     G_GameRun* run = G_GameRun::getShared();

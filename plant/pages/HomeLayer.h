@@ -25,6 +25,8 @@ class Widget;
 }  // namespace ui
 }  // namespace eng
 
+class FlowerNode;
+
 class HomeLayer : public LayerBase {
 public:
     static constexpr float kFadeTime = 0.5f;
@@ -45,6 +47,7 @@ public:
     eng::ui::TextAtlas* getSunLabel() const { return m_sunLabel; }
     eng::ui::LoadingBar* getBoostBar() const { return m_boostBar; }
     eng::Node* getAntiNotice() const { return m_antiNotice; }
+    FlowerNode* getFlower(int slot) const { return m_flowers[slot]; }
 
 protected:
     HomeLayer() = default;
@@ -60,6 +63,7 @@ private:
     eng::ui::TextAtlas* m_sunLabel = nullptr;
     eng::ui::LoadingBar* m_boostBar = nullptr;
     std::array<eng::ui::Widget*, BTN_CNT> m_buttons{};
+    std::array<FlowerNode*, 10> m_flowers{};   // children of the flower holders
     eng::Node* m_antiNotice = nullptr;   // a child of this layer, not owned
     int m_shownMoney = -1;
     int m_shownSun = -1;
