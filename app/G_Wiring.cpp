@@ -1,5 +1,6 @@
 #include "app/G_Wiring.h"
 
+#include "arena/pages/UI_GSword.h"
 #include "casual/pages/UI_GFruit.h"
 #include "framework/G_Doors.h"
 #include "framework/G_RoundStart.h"
@@ -22,10 +23,14 @@ void G_Wiring::install() {
     // Where a fruit round leaves to.
     UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [] { return UI_SelectLv::getShared(); });
     UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
+    // Where a sword round leaves to.
+    UI_GSword::setExit([] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
 }
 
 G_UINode* G_Wiring::gamePage(int mode) {
     switch (mode) {
+        case 4:
+            return UI_GSword::getShared();
         case 5:
         case 6:
         case 7:
