@@ -21,7 +21,9 @@ namespace {
 
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
-void BM_HeadMenuFrame(benchmark::State& state) {
+// One frame at rest on the head menu with tab `tab` shown (0 the mode list; the others are reached by
+// tapping their head-bar button, at (28 + 50 tab, 546)).
+void headMenuFrames(benchmark::State& state, int tab) {
     eng::testing::TempDir tmp;
     if (!g_entry || tmp.path().empty()) {
         state.SkipWithError("no native entry or temporary folder");
@@ -35,6 +37,10 @@ void BM_HeadMenuFrame(benchmark::State& state) {
     for (int i = 0; i < 3000 && tazzle_boot_phase() != 4; ++i) eng::host::step(1);
     eng::host::step(50);   // the menu settles
     if (tazzle_boot_phase() != 4) state.SkipWithError("the head menu was never reached");
+    if (tab > 0) {
+        eng::host::tap(1, 28.0f + 50.0f * float(tab), 546.0f);
+        eng::host::step(50);   // the old tab leaves, the new one enters
+    }
 
     {
         bench::AllocScope allocs(state);
@@ -42,6 +48,11 @@ void BM_HeadMenuFrame(benchmark::State& state) {
     }
     eng::host::resetAll();
 }
+void BM_HeadMenuFrame(benchmark::State& state) { headMenuFrames(state, 0); }
 BENCHMARK(BM_HeadMenuFrame)->Unit(benchmark::kMicrosecond);
+
+// Tabs 1 achievements, 2 shop, 3 sign-in.
+void BM_HeadMenuTabFrame(benchmark::State& state) { headMenuFrames(state, int(state.range(0))); }
+BENCHMARK(BM_HeadMenuTabFrame)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

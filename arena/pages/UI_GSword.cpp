@@ -14,6 +14,7 @@
 #include "eng/arm/Armature.h"
 #include "eng/arm/Bone.h"
 #include "eng/ui/Button.h"
+#include "eng/ui/ImageView.h"
 #include "eng/ui/Text.h"
 #include "eng/ui/Widget.h"
 #include "framework/G_AniPlayer.h"
@@ -175,7 +176,7 @@ bool UI_GSword::initShow() {
         m_rankNames[i] = findAs<eng::ui::Text>(m_rankBoard, {300 + i});
         m_rankScores[i] = findAs<eng::ui::Text>(m_rankBoard, {500 + i});
     }
-    m_rankMedal = findAs<eng::Sprite>(m_rankBoard, {400});
+    m_rankMedal = findWidget(m_rankBoard, {400});
     m_rankNumber = findAs<eng::ui::Text>(m_rankBoard, {401});
     m_heroName = findAs<eng::ui::Text>(m_rankBoard, {402});
     m_heroScore = findAs<eng::ui::Text>(m_rankBoard, {403});
@@ -337,11 +338,12 @@ void UI_GSword::updateShowRank() {
             show(m_rankNumber, true);
             show(m_rankMedal, false);
         } else {
-            if (m_rankMedal) {
-                char name[32];
-                std::snprintf(name, sizeof name, "img/rank_%d.png", r + 1);
-                m_rankMedal->initWithFile(name);
-            }
+            char name[32];
+            std::snprintf(name, sizeof name, "img/rank_%d.png", r + 1);
+            if (auto* image = dynamic_cast<eng::ui::ImageView*>(m_rankMedal))
+                image->loadTexture(name);
+            else if (auto* sprite = dynamic_cast<eng::Sprite*>(m_rankMedal))
+                sprite->initWithFile(name);
             show(m_rankMedal, true);
             show(m_rankNumber, false);
         }

@@ -95,7 +95,7 @@ public:
     G_AniPlayer* getKillCounter() const { return m_killCounter; }
     eng::Node* getBannerHolder() const { return m_bannerHolder; }
     eng::ui::Text* getTimeText() const { return m_timeText; }
-    eng::Sprite* getRankMedal() const { return m_rankMedal; }
+    eng::Node* getRankMedal() const { return m_rankMedal; }
     eng::ui::Text* getRankNumber() const { return m_rankNumber; }
     bool isBooked() const { return m_booked; }
 
@@ -149,7 +149,7 @@ private:
     eng::Node* m_teamBoard = nullptr;
     eng::ui::Text* m_rankNames[kRankRows] = {};
     eng::ui::Text* m_rankScores[kRankRows] = {};
-    eng::Sprite* m_rankMedal = nullptr;
+    eng::Node* m_rankMedal = nullptr;   // an image view or a sprite
     eng::ui::Text* m_rankNumber = nullptr;
     eng::ui::Text* m_heroName = nullptr;
     eng::ui::Text* m_heroScore = nullptr;

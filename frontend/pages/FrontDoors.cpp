@@ -2,12 +2,17 @@
 
 #include "framework/G_Doors.h"
 #include "frontend/pages/FrontScreens.h"
+#include "frontend/pages/UI_Achi.h"
 #include "frontend/pages/UI_Menu.h"
+#include "frontend/pages/UI_Mode.h"
 #include "frontend/pages/UI_Prepare.h"
 #include "frontend/pages/UI_SelectLv.h"
+#include "frontend/pages/UI_Shop.h"
+#include "frontend/pages/UI_SignIn.h"
 #include "frontend/popups/Pop_Gift.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
+#include "frontend/popups/Pop_ModeUnlock.h"
 #include "frontend/popups/Pop_Shop.h"
 #include "frontend/popups/PopRoles.h"
 
@@ -27,10 +32,27 @@ void FrontDoors::install() {
     doors.checkHongbao = &FrontDoors::checkHongbao;
     FrontScreens::set(FrontScreens::PAGE_PREPARE, [] { return UI_Prepare::getShared(); });
     FrontScreens::set(FrontScreens::POP_GIFT, [] { return Pop_Gift::getShared(); });
+    FrontScreens::set(FrontScreens::PAGE_ACHI, [] { return UI_Achi::getShared(); });
+    FrontScreens::set(FrontScreens::PAGE_SHOP, [] { return UI_Shop::getShared(); });
+    FrontScreens::set(FrontScreens::PAGE_SIGN_IN, [] { return UI_SignIn::getShared(); });
+    FrontScreens::set(FrontScreens::POP_MODE_UNLOCK, [] { return Pop_ModeUnlock::getShared(); });
+    Pop_ModeUnlock::setPageDoors(&FrontDoors::goVirusLevels, [] {
+        if (UI_Mode* list = UI_Mode::peekShared()) list->refreshModeShow();
+    });
     // The popups the round popups open over themselves, as far as this build has them.
     PopRoles::set(PopRoles::POP_GIFT, [] { return FrontScreens::get(FrontScreens::POP_GIFT); });
     PopRoles::set(PopRoles::POP_SHOP, [] { return Pop_Shop::getShared(); });
     PopRoles::set(PopRoles::POP_MORE, [] { return FrontScreens::get(FrontScreens::POP_MORE); });
+}
+
+void FrontDoors::goVirusLevels() {
+    auto show = [] {
+        if (UI_SelectLv* page = UI_SelectLv::getShared()) page->setIn(UI_SelectLv::LV_VIRUS, true);
+    };
+    if (UI_Menu* menu = UI_Menu::getShared())
+        menu->setOut(show, true);
+    else
+        show();
 }
 
 void FrontDoors::showHeadMenu() {

@@ -17,6 +17,7 @@ public:
     static void preloadPages(int progress);   // 40: level selection and red-envelope popup; 90: head menu
     static void showRewardCode(int code);     // Pop_GotShow with the code
     static bool checkHongbao();               // Pop_HongbaoGet::checkPopup
+    static void goVirusLevels();              // the head menu leaves for the virus level selection
 };
 
 }  // namespace Y_Arcade

@@ -4,14 +4,11 @@
 #include "eng/ui/ScrollView.h"
 #include "eng/ui/Text.h"
 #include "eng/ui/Widget.h"
-#include "framework/G_FlyGold.h"
-#include "framework/data/G_AdIds.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GameRun.h"
 #include "frontend/popups/CountText.h"
 #include "frontend/popups/Pop_Gift.h"
-#include "frontend/popups/Pop_GotShow.h"
 
 namespace Y_Arcade {
 
@@ -24,9 +21,7 @@ constexpr int kHiddenGroupTag = 200;
 constexpr int kPagesTag = 300;
 constexpr int kFirstPageTag = 100;
 constexpr int kListTag = 200;
-constexpr int kCellButtonTag = 200;
 constexpr int kCoinLayerTag = 1000;
-constexpr int kAdValue = 3;
 enum HEAD { HEAD_GOLD_PACK = 0, HEAD_DIAMOND_PACK = 1, HEAD_CLOSE = 2 };
 
 void setShown(eng::Node* node, bool shown) {
@@ -44,17 +39,13 @@ bool Pop_Shop::initShow() {
     bindButtons(m_head, kFirstButtonTag, 3, nullptr, [this](int i) { doTouchAction_head(i); });
     m_goldText = findAs<eng::ui::Text>(m_head, {kGoldTextTag});
     m_diamondText = findAs<eng::ui::Text>(m_head, {kDiamondTextTag});
-    m_list = findAs<eng::ui::ScrollView>(m_panel, {kPagesTag, kListTag});
-    if (m_list) m_list->setScrollBarEnabled(false);
+    m_cells.take(findAs<eng::ui::ScrollView>(m_panel, {kPagesTag, kListTag}), findWidget(m_panel, {kCoinLayerTag}));
     for (int c = kFirstCellTag; c < kFirstCellTag + kCellCnt; ++c) {
-        auto* button = findAs<eng::ui::Button>(getCell(c), {kCellButtonTag});
-        bindButton(button, kCellButtonTag, [this, button](int) { doTouchAction_page2(button); });
+        auto* button = findAs<eng::ui::Button>(getCell(c), {ShopCells::kCellButtonTag});
+        bindButton(button, ShopCells::kCellButtonTag, [this, button](int) { doTouchAction_page2(button); });
     }
-    m_coinLayer = findWidget(m_panel, {kCoinLayerTag});
     return true;
 }
-
-eng::Node* Pop_Shop::getCell(int tag) const { return m_list ? m_list->getChildByTag(tag) : nullptr; }
 
 void Pop_Shop::doEnterStart() {
     G_Screen::doEnterStart();
@@ -76,12 +67,9 @@ void Pop_Shop::resetShowButton() {
     setShown(m_panel ? m_panel->getChildByTag(kHiddenGroupTag) : nullptr, false);
     eng::Node* pages = m_panel ? m_panel->getChildByTag(kPagesTag) : nullptr;
     setShown(pages ? pages->getChildByTag(kFirstPageTag) : nullptr, false);
-    setShown(m_list, true);
-    if (m_coinLayer) m_coinLayer->removeAllChildren();
+    setShown(m_cells.grid(), true);
+    m_cells.reset();
     m_flyState = 0;
-    setShown(getCell(kFirstCellTag), false);
-    setShown(getCell(kFirstCellTag + 1), false);
-    setShown(getCell(kAdCell), G_GameRun::getShared()->m_adOffer);
 }
 
 void Pop_Shop::updateShowHead() {
@@ -108,19 +96,7 @@ void Pop_Shop::doTouchAction_head(int index) {
 }
 
 void Pop_Shop::doTouchAction_page2(eng::ui::Button* button) {
-    const int c = button && button->getParent() ? button->getParent()->getTag() : -1;
-    if (c >= kFirstItemCell && c < kAdCell) {
-        const int item = c - kFirstItemCell;
-        G_GDBase* base = G_GD::getShared()->getBase();
-        if (base->addMoney(G_GDBase::MONEY_GOLD, -kItemGold, true)) {
-            base->addItem(item, 1, true);
-            if (Pop_GotShow* show = Pop_GotShow::getShared()) show->setIn((item << 4) | 1, true);
-        } else if (G_GameRun::getShared()->m_adOffer) {
-            showPack(Pop_Gift::GIFT_GOLD);
-        }
-    } else if (c == kAdCell) {
-        G_GameRun::getShared()->setBuyStart(ADS_KIND_REWARD, ADS_GOLD, kAdValue);
-    }
+    m_cells.buy(button && button->getParent() ? button->getParent()->getTag() : -1);
 }
 
 eng::Vec2 Pop_Shop::goldIconPos() {
@@ -130,22 +106,6 @@ eng::Vec2 Pop_Shop::goldIconPos() {
            icon->getPosition();
 }
 
-void Pop_Shop::updateShowButton() {
-    if (m_flyState == 1) {
-        if (m_coinLayer && m_coinLayer->getChildrenCount() > 0) return;
-        setTouchStop(false);
-        m_flyState = 0;
-        return;
-    }
-    G_GameRun* run = G_GameRun::getShared();
-    if (!run->isBuySucc_ad() || run->m_buyType != ADS_GOLD) return;
-    eng::Node* cell = getCell(kAdCell);
-    const eng::Vec2 from = cell && cell->getParent() ? cell->getParent()->convertToWorldSpace(cell->getPosition())
-                                                     : eng::Vec2{0, 0};
-    G_FlyGold::flyGolds_boom(m_coinLayer, from, goldIconPos(), kCoinCnt);
-    m_flyState = 1;
-    setTouchStop(true);
-    run->setBuyOver();
-}
+void Pop_Shop::updateShowButton() { m_cells.pollCoins(this, m_flyState, goldIconPos()); }
 
 }  // namespace Y_Arcade

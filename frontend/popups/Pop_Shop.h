@@ -18,6 +18,7 @@
 // Decisions of this file: the touch stop stays up at the end of the entry while coins fly.
 #pragma once
 #include "frontend/popups/PopupFrame.h"
+#include "frontend/popups/ShopCells.h"
 
 namespace eng::ui {
 class Button;
@@ -30,12 +31,12 @@ namespace Y_Arcade {
 class Pop_Shop : public PopupFrame<Pop_Shop> {
 public:
     static constexpr const char* kSceneFile = "ui20shopScene.csb";
-    static constexpr int kItemGold = 500;
-    static constexpr int kFirstCellTag = 100;
-    static constexpr int kFirstItemCell = 102;
-    static constexpr int kAdCell = 111;
-    static constexpr int kCellCnt = 12;
-    static constexpr int kCoinCnt = 20;
+    static constexpr int kItemGold = ShopCells::kItemGold;
+    static constexpr int kFirstCellTag = ShopCells::kFirstCellTag;
+    static constexpr int kFirstItemCell = ShopCells::kFirstItemCell;
+    static constexpr int kAdCell = ShopCells::kAdCell;
+    static constexpr int kCellCnt = ShopCells::kCellCnt;
+    static constexpr int kCoinCnt = ShopCells::kCoinCnt;
 
     bool initShow();
     void doEnterStart() override;
@@ -50,9 +51,9 @@ public:
 
     eng::ui::Text* getGoldText() const { return m_goldText; }
     eng::ui::Text* getDiamondText() const { return m_diamondText; }
-    eng::ui::ScrollView* getList() const { return m_list; }
-    eng::Node* getCell(int tag) const;
-    eng::Node* getCoinLayer() const { return m_coinLayer; }
+    eng::ui::ScrollView* getList() const { return m_cells.grid(); }
+    eng::Node* getCell(int tag) const { return m_cells.cell(tag); }
+    eng::Node* getCoinLayer() const { return m_cells.coinLayer(); }
     eng::Vec2 goldIconPos();   // head 100 in world space, less its anchor, plus its child 101's position
 
     int m_shownGold = -1;
@@ -63,8 +64,7 @@ private:
     eng::Node* m_head = nullptr;
     eng::ui::Text* m_goldText = nullptr;
     eng::ui::Text* m_diamondText = nullptr;
-    eng::ui::ScrollView* m_list = nullptr;
-    eng::Node* m_coinLayer = nullptr;
+    ShopCells m_cells;
 };
 
 }  // namespace Y_Arcade

@@ -72,9 +72,11 @@ TEST(HostModeListTest, WithoutTheDragTheTapsLandOnAnotherCard) {
     int code = -1;
     const std::string out = hosttest::runHost(dir, kTapsAndAd, 460, code);
     EXPECT_EQ(code, 0);
-    // The fifth card, mode 2, is unlocked only through its unlock popup (not in this build).
-    EXPECT_TRUE(hosttest::has(out, "Pop_ModeUnlock is not in this build")) << out;
+    // The fifth card, mode 2, is unlocked only through its unlock popup, which covers the list: the
+    // later tap lands on the popup's backdrop and nothing is unlocked.
+    EXPECT_TRUE(hosttest::has(out, "screen Pop_ModeUnlock at frame 330")) << out;
     EXPECT_EQ(out.find("sdk: ad request"), std::string::npos);
     EXPECT_TRUE(hosttest::has(out, "sdk: ad 11 answers no request"));
     EXPECT_EQ(savedLock(dir, 4), 1);
+    EXPECT_EQ(savedLock(dir, 2), 1);
 }

@@ -18,9 +18,10 @@
 
 namespace hosttest {
 
-// Runs the host for `frames` ticks on the script; the writable folder is dir/w.
-inline std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int frames, int& code) {
-    eng::testing::fixDate(2026, 1, 15);
+// Runs the host for `frames` ticks on the script, on 2026-01-<day>; the writable folder is dir/w.
+inline std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int frames, int& code,
+                           int day = 15) {
+    eng::testing::fixDate(2026, 1, day);
     std::ofstream(dir.file("run.txt")) << script;
     const std::string writable = dir.file("w");
     const std::string scriptFile = dir.file("run.txt");

@@ -72,8 +72,8 @@ TEST(HostSwordTest, ARoundFromThePreGamePageToTheStatisticsAndBack) {
     EXPECT_TRUE(hosttest::has(out, "screen Pop_OverStatistics at frame 1285"));
     EXPECT_TRUE(hosttest::has(out, "screen Pop_OverReward at frame 1318"));
     EXPECT_TRUE(hosttest::has(out, "run state 12 at frame 1381"));
-    EXPECT_TRUE(hosttest::has(out, "run state 0 at frame 1467"));   // the reward popup gone: the page leaves
-    EXPECT_TRUE(hosttest::has(out, "screen UI_Prepare at frame 1479"));   // and the pre-game page enters
+    EXPECT_TRUE(hosttest::has(out, "screen UI_Prepare at frame 1466"));   // the pre-game page enters
+    EXPECT_TRUE(hosttest::has(out, "run state 0 at frame 1467"));          // and the sword page has left
     EXPECT_EQ(count(out, "screen Pop_OverStatistics at frame"), 1);
     EXPECT_EQ(count(out, "screen UI_Prepare at frame"), 2);
 

@@ -15,6 +15,7 @@
 #include "frontend/popups/Pop_Gift.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
+#include "frontend/popups/Pop_ModeUnlock.h"
 #include "frontend/popups/Pop_Shop.h"
 #include "frontend/popups/PopupTestEnv.h"
 #include "testing/TempDir.h"
@@ -44,6 +45,7 @@ const Popup kPopups[] = {
     popup<Pop_HongbaoGet>("Pop_HongbaoGet", 0, false),
     popup<Pop_Gift>("Pop_Gift", Pop_Gift::GIFT_GOLD, true, {101, 301}),
     popup<Pop_Shop>("Pop_Shop", 0, false, {100, 302}),
+    popup<Pop_ModeUnlock>("Pop_ModeUnlock", 1, true, {100, 300}),
 };
 
 eng::Node* childAt(eng::Node* node, const std::vector<int>& path) {

@@ -12,6 +12,7 @@
 #include "eng/Jni.h"
 #include "eng/Log.h"
 #include "eng/host.h"
+#include "eng/ui/Widget.h"
 #include "framework/G_Music.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_GC.h"
@@ -92,6 +93,27 @@ protected:
 
     static void answer(const char* name, const char* sig, jint result = 0) {
         eng::jni::addStandIn(kSdk, name, sig, [result](const std::vector<jint>&) { return result; });
+    }
+
+    // Screen S shown afresh with a code and fully entered (taken out first when it is up).
+    template <class S>
+    static S* enterFully(int code) {
+        S* screen = S::getShared();
+        EXPECT_NE(screen, nullptr);
+        if (!screen) return nullptr;
+        if (screen->isShowing()) screen->setOut(false);
+        screen->setIn(code, true);
+        eng::host::step(kClipSteps);
+        EXPECT_TRUE(screen->isReady());
+        return screen;
+    }
+    // Taps a shown widget at its world position through the engine's touch entry, then runs a frame.
+    static void tapWidget(eng::ui::Widget* w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisibleInTree());
+        const eng::Vec2 p = w->getWorldPosition();
+        eng::host::tap(1, p.x, p.y);
+        eng::host::step();
     }
 };
 
