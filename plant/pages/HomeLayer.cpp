@@ -19,6 +19,9 @@
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
+#include "plant/lawn/BulletObj.h"
+#include "plant/lawn/PlantObj.h"
+#include "plant/lawn/ZombiesObj.h"
 #include "plant/pages/FlowerNode.h"
 #include "plant/popups/MoneyGift.h"
 #include "plant/popups/SunShineGift.h"
@@ -40,8 +43,22 @@ bool HomeLayer::init() {
 }
 
 void HomeLayer::initData() {
+    // No battle runs beside the home: give back the lawn lists' holds a left battle still has, so
+    // nothing of it outlives the game.
+    releaseLawnLists();
     m_gameData->setIsCanClick(true);
     m_gameMusic->playMenuLayerMusic();
+}
+
+void HomeLayer::releaseLawnLists() {
+    auto drop = [](auto& list) {
+        auto old = std::move(list);
+        list.clear();
+        for (auto* obj : old) obj->release();
+    };
+    drop(GameData::Zombies);
+    drop(GameData::Plants);
+    drop(GameData::Bullets);
 }
 
 void HomeLayer::initView() {

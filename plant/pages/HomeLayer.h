@@ -8,6 +8,7 @@
 //   child, and the layer keeps a plain pointer (at most one notice per home).
 // - Buttons do nothing while an ad request is outstanding; the boost ad holds the layer until its
 //   answer has been handled.
+// - Entering the home gives back the lawn lists' holds on a left battle's objects.
 // - Upgrade with no upgrade screen in the build does nothing past the click sound.
 #pragma once
 #include <array>
@@ -56,6 +57,7 @@ protected:
 private:
     friend class LayerBase;
     void showAntiNotice();
+    static void releaseLawnLists();
     void leaveTo(const std::function<eng::Scene*()>& door, bool resetRound);
 
     eng::ui::TextAtlas* m_levelLabel = nullptr;

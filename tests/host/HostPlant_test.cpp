@@ -3,7 +3,8 @@
 // (after the home's fade the battle replaces it), pause the battle (its interstitial answered),
 // tap the pause's home button (a new home after the fade), tap the home's back button (the home is
 // popped) and press the back key on the head menu (the exit dialog is asked). The printed scene
-// lines and the saved "plant.sav" prove each step.
+// lines and the saved "plant.sav" prove each step. A second run wins level 1 by dragging cards onto
+// the lawn, continues to the home and goes back to the head menu.
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -30,6 +31,27 @@ std::string dragToThePlantCard() {
 // Card; home's play (512, 56); the battle's pause (976, 536) and its interstitial; the pause's
 // home (352, 288); the home's back (48, 528); the back key on the head menu.
 const char* const kPlay = "345 tap 942 118\n380 tap 512 56\n480 tap 976 536\n490 ad 1\n500 tap 352 288\n600 tap 48 528\n650 back\n";
+
+// Level 1 won by drags: the seven cards of the battle's own winning line-up, dragged from the card
+// bar (card i at (88, 456 - 80i)) onto the lawn's cells (a cell's centre times 0.8), four as soon as
+// the bars are in and three once the sun allows; the win overlay's interstitial answered, continue
+// (the home again), the home's back button and the back key.
+std::string winLevelOne() {
+    std::string s = "345 tap 942 118\n380 tap 512 56\n";
+    auto drag = [&s](int frame, int card, int column, int row) {
+        const float cx = 88, cy = 456.0f - 80 * card;
+        const float x = (270 + 111.5f * (column + 0.5f)) * 0.8f, y = (70 + 162 * (row + 0.5f)) * 0.8f;
+        auto at = [](int f, const char* what, float px, float py) {
+            return std::to_string(f) + " " + what + " 1 " + std::to_string(px) + " " + std::to_string(py) + "\n";
+        };
+        s += at(frame, "down", cx, cy) + at(frame + 1, "move", x - 32, y) + at(frame + 2, "move", x, y) + at(frame + 3, "up", x, y);
+    };
+    const int first[4][3] = {{0, 0, 0}, {1, 0, 1}, {5, 0, 2}, {2, 1, 1}};
+    const int later[3][3] = {{0, 1, 0}, {1, 1, 2}, {4, 2, 1}};
+    for (int k = 0; k < 4; ++k) drag(470 + 5 * k, first[k][0], first[k][1], first[k][2]);
+    for (int k = 0; k < 3; ++k) drag(750 + 5 * k, later[k][0], later[k][1], later[k][2]);
+    return s + "8000 ad 1\n8010 tap 512 176\n8100 tap 48 528\n8150 back\n";
+}
 
 }  // namespace
 
@@ -62,4 +84,28 @@ TEST(HostPlantTest, ModeListToHomeToBattleAndBackToTheHeadMenu) {
     EXPECT_EQ(fd->getPassLevel(), 0);
     EXPECT_EQ(fd->getMoney(), 0);
     EXPECT_EQ(fd->getSunShine(), 1000);
+}
+
+TEST(HostPlantTest, LevelOneWonByDragsThenHomeAndBackToTheHeadMenu) {
+    ASSERT_NE(g_entry, nullptr);
+    eng::testing::TempDir dir;
+    int code = -1;
+    const std::string out = hosttest::runHost(dir, dragToThePlantCard() + winLevelOne(), 8200, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(hosttest::has(out, "scene pushed HomeScene at frame 346")) << out;
+    EXPECT_TRUE(hosttest::has(out, "scene replaced GameScene at frame 406"));
+    EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 1 id 1 waits for 'ad N'"));   // the win's interstitial
+    EXPECT_TRUE(hosttest::has(out, "scene replaced HomeScene at frame 8011"));           // continue
+    EXPECT_TRUE(hosttest::has(out, "scene popped HomeScene at frame 8101"));
+    EXPECT_EQ(out.find("scene popped "), out.rfind("scene popped "));
+    EXPECT_EQ(out.find("screen UI_Menu"), out.rfind("screen UI_Menu"));
+    EXPECT_TRUE(hosttest::has(out, "sms_exitGame not exist"));
+    // Passed 1, level 2 next, the win's 30 money, and 1000 sun less the 860 spent plus the kills'.
+    eng::Files::shared()->setWritablePath(dir.file("w/"));
+    FileData* fd = FileData::getInstance();
+    fd->read();
+    EXPECT_EQ(fd->getPassLevel(), 1);
+    EXPECT_EQ(fd->getCurrLeve(), 2);
+    EXPECT_EQ(fd->getMoney(), 30);
+    EXPECT_EQ(fd->getSunShine(), 220);
 }
