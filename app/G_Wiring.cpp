@@ -1,11 +1,20 @@
 #include "app/G_Wiring.h"
 
+#include "arena/pages/UI_GSnake.h"
+#include "casual/pages/G_RoundScreens.h"
+#include "casual/pages/UI_GDifferences.h"
 #include "casual/pages/UI_GFruit.h"
+#include "casual/pages/UI_GKnife.h"
+#include "casual/pages/UI_GPair.h"
 #include "framework/G_Doors.h"
 #include "framework/G_RoundStart.h"
 #include "frontend/pages/FrontDoors.h"
 #include "frontend/pages/FrontScreens.h"
+#include "frontend/pages/UI_Menu.h"
 #include "frontend/pages/UI_SelectLv.h"
+#include "frontend/popups/Pop_OverStatistics.h"
+#include "frontend/popups/Pop_Pause.h"
+#include "frontend/popups/Pop_Revive.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
 
@@ -19,6 +28,21 @@ void G_Wiring::install() {
     doors.preloadPlantMusic = [] { GameMusic::getInstance()->preloadAll_BGM(); };
     doors.preloadPlantEffects = [] { GameMusic::getInstance()->preloadAll_EFF(); };
     doors.loadPlantData = [] { GameData::getInstance()->loadData(); };
+    UI_GSnake::setExits({[](int mode) {
+                             G_UINode* entry = mode == 1 ? static_cast<G_UINode*>(UI_SelectLv::getShared())
+                                                         : FrontScreens::get(FrontScreens::PAGE_PREPARE);
+                             if (entry) entry->setIn(mode == 1 ? 1 : 0, true);
+                         },
+                         [] {
+                             if (UI_Menu* menu = UI_Menu::getShared()) menu->setIn(0, true);
+                         }});
+    // The screens the in-game pages open or leave to.
+    G_RoundScreens::set(G_RoundScreens::POP_PAUSE, [] { return Pop_Pause::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::POP_REVIVE, [] { return Pop_Revive::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::POP_OVER_STATISTICS, [] { return Pop_OverStatistics::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::PAGE_SELECT_LV, [] { return UI_SelectLv::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::PAGE_MENU, [] { return UI_Menu::getShared(); });
+    G_RoundScreens::set(G_RoundScreens::PAGE_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
     // Where a fruit round leaves to.
     UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [] { return UI_SelectLv::getShared(); });
     UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
@@ -26,13 +50,26 @@ void G_Wiring::install() {
 
 G_UINode* G_Wiring::gamePage(int mode) {
     switch (mode) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 17:
+            return UI_GSnake::getShared();
         case 5:
         case 6:
         case 7:
         case 8:
             return UI_GFruit::getShared();
+        case 9:
+            return UI_GKnife::getShared();
+        case 10:
+        case 11:
+            return UI_GPair::getShared();
+        case 13:
+            return UI_GDifferences::getShared();
         default:
-            return nullptr;   // no in-game page is built yet
+            return nullptr;   // no in-game page in this build
     }
 }
 

@@ -1,6 +1,8 @@
 #include "plant/base/LayerBase.h"
 
+#include "eng/ColorLayer.h"
 #include "eng/Director.h"
+#include "eng/SceneFile.h"
 #include "eng/Input.h"
 #include "eng/TouchListener.h"
 #include "plant/data/FileData.h"
@@ -33,4 +35,22 @@ void LayerBase::registerTouch() {
     listener->setSwallow(true);
     eng::Input::shared()->addTouchListener(listener, this);
     m_touchListener = listener;
+}
+
+bool LayerBase::initSteps() {
+    if (!LayerBase::init()) return false;
+    initData();
+    initView();
+    return true;
+}
+
+eng::Node* LayerBase::addVeiledScene(const std::string& sceneFile) {
+    if (eng::ColorLayer* veil = eng::ColorLayer::create(eng::Color4B{0, 0, 0, 220}, m_layerSize.width, m_layerSize.height))
+        addChild(veil);
+    m_rootNode = eng::SceneFile::loadNode(sceneFile);
+    if (!m_rootNode) return nullptr;
+    m_rootNode->setContentSize(m_layerSize);
+    m_rootNode->setPosition(eng::Vec2{0, 0});
+    addChild(m_rootNode);
+    return m_rootNode;
 }

@@ -10,6 +10,9 @@
 // A concrete layer's init() calls LayerBase::init() and only when that is true initData() and then
 // initView(); initView() loads its scene file, adds the root and keeps it in m_rootNode.
 #pragma once
+#include <new>
+#include <string>
+
 #include "eng/Layer.h"
 
 namespace eng {
@@ -41,8 +44,26 @@ public:
     eng::TouchListener* getTouchListener() const { return m_touchListener; }
     eng::Size getLayerSize() const { return m_layerSize; }
 
+    // The creation pattern of every plant layer: construct, init (which runs initData and
+    // initView), autorelease; null when init fails. T names LayerBase a friend.
+    template <class T>
+    static T* make() {
+        T* layer = new (std::nothrow) T();
+        if (layer && layer->init()) {
+            layer->autorelease();
+            return layer;
+        }
+        delete layer;
+        return nullptr;
+    }
+
 protected:
     LayerBase() = default;
+    // init() of a layer that runs both steps: the base init, then initData and initView.
+    bool initSteps();
+    // A popup's common back: a black veil (opacity 220) over the layer, then the scene file's root
+    // sized to the layer at (0, 0), kept in m_rootNode; null (nothing more added) without the file.
+    eng::Node* addVeiledScene(const std::string& sceneFile);
     ~LayerBase() override;
 
     eng::TouchListener* m_touchListener = nullptr;

@@ -7,6 +7,8 @@
 // A concrete scene's init() calls SceneBase::init() and only when that is true initData() and then
 // initView(); its initView() creates its layers (create, init, adjustPos) and adds them.
 #pragma once
+#include <new>
+
 #include "eng/Scene.h"
 
 class GameMusic;
@@ -26,8 +28,28 @@ public:
     GameMusic* getGameMusic() const { return m_gameMusic; }
     FileData* getFileData() const { return m_fileData; }
 
+    // The creation pattern of every plant scene: construct, init, autorelease; null when init
+    // fails. T names SceneBase a friend.
+    template <class T>
+    static T* make() {
+        T* scene = new (std::nothrow) T();
+        if (scene && scene->init()) {
+            scene->autorelease();
+            return scene;
+        }
+        delete scene;
+        return nullptr;
+    }
+
 protected:
     SceneBase() = default;
+    // init() of a scene that runs both steps: the base init, then initData and initView.
+    bool initSteps() {
+        if (!SceneBase::init()) return false;
+        initData();
+        initView();
+        return true;
+    }
     ~SceneBase() override;
 
     GameMusic* m_gameMusic = nullptr;   // not owned

@@ -3,8 +3,8 @@
 // the skin carousel to the second skin (800 gold), tap its gold price with only 300 gold (refused:
 // the gold pack opens), ask the pack's ad and answer it with "ad 3" (500 gold, the coins fly, the
 // pack closes), tap the price again (bought: the reward display), close the display, tap start
-// (the pair page is not in this build yet: the refusal is logged and the page stays), go back,
-// unlock the knife card by an ad, tap it (its pre-game page has no skins) and start it. The printed
+// (the pair page enters), pause and leave to the head menu, unlock the knife card by an ad, tap it
+// (its pre-game page has no skins) and start it (the knife page enters). The printed
 // screens, the SDK stand-in's lines and the saved purse, pair skins and mode locks prove each step.
 #include <gtest/gtest.h>
 #include <jni.h>
@@ -24,8 +24,9 @@ void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 // Frames: the head menu is shown from frame 307. Tab 1202 (casual modes) is at (572, 488); after the
 // list is dragged 300 points left the pair card's button is at (942, 118) and the knife card's at
 // (722, 118). On the pre-game page the carousel's touch panel spans y 128-448, the skin buttons
-// sit at (512, 80), the back button at (50, 546); the pack popup's main button at (512, 130) and
-// the reward display's close button at (512, 120).
+// sit at (512, 80); the pack popup's main button at (512, 130) and the reward display's close
+// button at (512, 120); the pair page's pause button at (980, 545) and the pause popup's way to
+// the head menu at (512, 170), once its interstitial has ended.
 const char* const kScript =
     "320 tap 572 488\n"
     "325 down 1 600 300\n326 move 1 450 300\n327 move 1 300 300\n328 up 1 300 300\n"
@@ -36,14 +37,16 @@ const char* const kScript =
     "430 ad 3\n"
     "500 tap 512 80\n"                                                     // bought
     "520 tap 512 120\n"                                                    // the display closed
-    "540 tap 512 80\n"                                                     // start
-    "550 tap 50 546\n"                                                     // back
-    "590 tap 572 488\n"
-    "595 down 1 600 300\n596 move 1 450 300\n597 move 1 300 300\n598 up 1 300 300\n"
-    "605 tap 722 118\n"                                                    // the locked knife card
-    "610 ad 11\n"
-    "620 tap 722 118\n"                                                    // its pre-game page
-    "660 tap 512 80\n";                                                    // start
+    "540 tap 512 80\n"                                                     // start: the pair page
+    "580 tap 980 545\n"                                                    // pause
+    "600 ad 1\n"                                                           // its interstitial ends
+    "610 tap 512 170\n"                                                    // to the head menu
+    "650 tap 572 488\n"
+    "655 down 1 600 300\n656 move 1 450 300\n657 move 1 300 300\n658 up 1 300 300\n"
+    "665 tap 722 118\n"                                                    // the locked knife card
+    "670 ad 11\n"
+    "680 tap 722 118\n"                                                    // its pre-game page
+    "720 tap 512 80\n";                                                    // start: the knife page
 
 size_t at(const std::string& out, const std::string& line) { return out.find(line + "\n"); }
 
@@ -53,7 +56,7 @@ TEST(HostPrepareTest, PairSkinBoughtForGoldThenStartedAndTheKnifePageStarted) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
     int code = -1;
-    const std::string out = hosttest::runHost(dir, kScript, 700, code);
+    const std::string out = hosttest::runHost(dir, kScript, 800, code);
     EXPECT_EQ(code, 0);
     const std::vector<std::string> road = {
         "boot phase 4 at frame 307",
@@ -62,12 +65,14 @@ TEST(HostPrepareTest, PairSkinBoughtForGoldThenStartedAndTheKnifePageStarted) {
         "sdk: ad request kind 2 id 3 waits for 'ad N'",
         "sdk: ad 3 answers kind 2 id 3",
         "screen Pop_GotShow at frame 500",                  // the skin bought
-        "round start: mode 10 has no in-game page in this build",
-        "screen UI_Menu at frame 563",
+        "screen UI_GPair at frame 553",
+        "screen Pop_Pause at frame 580",
+        "run state 13 at frame 611",
+        "screen UI_Menu at frame 636",
         "sdk: ad request kind 2 id 11 waits for 'ad N'",
         "sdk: ad 11 answers kind 2 id 11",
-        "screen UI_Prepare at frame 633",                   // the knife card's pre-game page
-        "round start: mode 9 has no in-game page in this build",
+        "screen UI_Prepare at frame 693",                   // the knife card's pre-game page
+        "screen UI_GKnife at frame 733",
     };
     size_t last = 0;
     for (const std::string& line : road) {
@@ -76,13 +81,13 @@ TEST(HostPrepareTest, PairSkinBoughtForGoldThenStartedAndTheKnifePageStarted) {
         EXPECT_GE(p, last) << line;
         last = p;
     }
-    // No round ran: the run state never left 0, and neither start counted a play.
-    EXPECT_EQ(out.find("run state "), out.rfind("run state "));
+    // The pair round was left through the pause popup (13), before anything was booked.
+    EXPECT_EQ(out.find("run state 2 at"), std::string::npos);
 
     // The purse: 300 + 500 from the ad - 800 for the skin, paid once.
     Y_Arcade::G_GDBase* base = hosttest::savedBase(dir);
     EXPECT_EQ(base->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD), 0);
-    EXPECT_EQ(base->m_playTimes[0], 0);
+    EXPECT_EQ(base->m_playTimes[0], 2);   // both starts counted
     EXPECT_EQ(base->m_vipProg, 2);   // two earned ads
     // "gd_pair.sav": version, chosen skin, count, owned flags. Skin 1 is owned and chosen.
     const std::vector<int> pair = hosttest::savedInts(dir, "gd_pair.sav");

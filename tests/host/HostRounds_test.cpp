@@ -82,10 +82,10 @@ void savedBase(const eng::testing::TempDir& dir, int& gold, int& plays) {
 TEST(HostRoundsTest, StartingAModeWithoutItsPageLogsAnErrorAndTheRunGoesOn) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
-    const HostRun r = runScript(dir, "320 start 9\n330 start 1 3\n");
+    const HostRun r = runScript(dir, "320 start 16\n330 start 15 3\n");
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "round start: mode 9 has no in-game page in this build")) << r.out;
-    EXPECT_TRUE(has(r.out, "round start: mode 1 has no in-game page in this build"));
+    EXPECT_TRUE(has(r.out, "round start: mode 16 has no in-game page in this build")) << r.out;
+    EXPECT_TRUE(has(r.out, "round start: mode 15 has no in-game page in this build"));
     EXPECT_TRUE(has(r.out, "G_Game delete end"));   // ran to its last tick and shut down
     int gold = 0, plays = -1;
     savedBase(dir, gold, plays);

@@ -1,0 +1,10 @@
+#include "plant/pages/PlantPages.h"
+
+#include "plant/battle/PlantDoors.h"
+#include "plant/pages/GameScene.h"
+#include "plant/pages/HomeScene.h"
+
+void PlantPages::install() {
+    PlantDoors::homeScene = []() -> eng::Scene* { return HomeScene::create(); };
+    PlantDoors::battleScene = []() -> eng::Scene* { return GameScene::create(); };
+}

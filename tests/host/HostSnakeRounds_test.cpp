@@ -1,0 +1,159 @@
+// Snake rounds played through the host by input scripts on the shipped set, the way a player
+// plays them: the round started, the joystick dragged, the boost held, the popups of the round's
+// end tapped and their ads answered; asserted on the printed screens and run states and on the
+// saved mode record.
+//
+// The mode table gives a snake round three minutes. So that a script reaches the time-up in a
+// few seconds, the test registers one verb of its own:
+//   limit MODE SECONDS   the round time of the mode's table row
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "eng/Files.h"
+#include "framework/data/G_GC.h"
+#include "framework/data/G_GD.h"
+#include "framework/data/G_GDMode.h"
+#include "framework/data/ModeData.h"
+#include "host/HostApp.h"
+#include "host/InputScript.h"
+#include "testing/FixedDate.h"
+#include "testing/TempDir.h"
+
+extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
+
+namespace {
+
+using Y_Arcade::G_GDMode;
+
+void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
+
+void registerLimitVerb() {
+    tazzle::InputScript::registerVerb("limit", [](const std::vector<std::string>& args, std::string& error) {
+        long v[2] = {};
+        if (args.size() != 2 || !tazzle::InputScript::parseInt(args[0], v[0]) || !tazzle::InputScript::parseInt(args[1], v[1])) {
+            error = "expects MODE SECONDS";
+            return false;
+        }
+        auto* row = static_cast<Y_Arcade::ModeData*>(Y_Arcade::G_GC::getShared()->get(Y_Arcade::G_GC::CFG_MODE, int(v[0])));
+        if (row) row->timeLimit = int(v[1]);
+        return true;
+    });
+}
+
+struct HostRun {
+    int code = -1;
+    std::string out, err;
+};
+
+HostRun runScript(const eng::testing::TempDir& dir, const std::string& script, int frameCnt) {
+    registerLimitVerb();
+    eng::testing::fixDate(2026, 1, 15);
+    std::ofstream(dir.file("run.txt")) << script;
+    const std::string writable = dir.file("w");
+    const std::string scriptFile = dir.file("run.txt");
+    const std::string frames = std::to_string(frameCnt);
+    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", frames.c_str()};
+    std::ostringstream out, err;
+    HostRun r;
+    r.code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+bool has(const std::string& text, const std::string& line) { return text.find(line) != std::string::npos; }
+
+int count(const std::string& text, const std::string& start) {
+    int n = 0;
+    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
+    return n;
+}
+
+G_GDMode* savedModes(const eng::testing::TempDir& dir) {
+    eng::Files::shared()->setWritablePath(dir.file("w/"));
+    G_GDMode* record = Y_Arcade::G_GD::getShared()->getMode();
+    record->load();
+    return record;
+}
+
+}  // namespace
+
+TEST(HostSnakeRoundsTest, ATimedRoundRunsOutAndItsResultPopupsLeadBackToTheEntryPage) {
+    ASSERT_NE(g_entry, nullptr);
+    eng::testing::TempDir dir;
+    const HostRun r = runScript(dir,
+                                "300 limit 0 6\n"
+                                "320 start 0\n"
+                                "360 down 1 300 250\n"     // the joystick: up and to the right
+                                "380 move 1 360 320\n"
+                                "420 move 1 240 330\n"     // then up and to the left
+                                "440 down 2 930 100\n"     // boost held
+                                "520 up 2 930 100\n"
+                                "600 move 1 260 200\n"     // down and to the left
+                                "640 up 1 260 200\n"
+                                "850 ad 1\n"               // the statistics' interstitial ends
+                                "870 tap 512 120\n"        // continue: the reward
+                                "930 ad 1\n"               // the reward's interstitial ends
+                                "1030 tap 512 220\n",      // claim
+                                1200);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "screen UI_GSnake at frame 333\n")) << r.out;
+    // Six seconds after the entry the time is up: the rank banner, then the won round's statistics.
+    EXPECT_TRUE(has(r.out, "run state 5 at frame 636\nscreen Pop_Rank at frame 636\nrun state 6 at frame 637\n"));
+    EXPECT_TRUE(has(r.out, "screen Pop_OverStatistics at frame 811\n"));
+    EXPECT_TRUE(has(r.out, "screen Pop_OverReward at frame 883\n"));
+    EXPECT_TRUE(has(r.out, "run state 12 at frame 1031\n"));
+    // The claim leads back to the pre-game page once the coins have flown.
+    EXPECT_TRUE(has(r.out, "screen UI_Prepare at frame 1088\n")) << r.out;
+    EXPECT_EQ(count(r.out, "run state 7"), 0);   // no death on the way
+    EXPECT_EQ(count(r.out, "screen Pop_OverStatistics"), 1);
+    // The saved mode record: one round played and won, its score, kills and time.
+    G_GDMode* record = savedModes(dir);
+    EXPECT_EQ(record->getValue(0, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(record->getValue(0, G_GDMode::VALUE_WINS), 1);
+    EXPECT_EQ(record->getValue(0, G_GDMode::VALUE_TIME_LAST), 6);
+    EXPECT_GT(record->getValue(0, G_GDMode::VALUE_SCORE_LAST), 0);
+    EXPECT_EQ(record->getValue(0, G_GDMode::VALUE_KILLS_LAST), 0);
+}
+
+TEST(HostSnakeRoundsTest, ADeathIsRevivedByAnAdAndTheRoundGoesOn) {
+    eng::testing::TempDir dir;
+    const HostRun r = runScript(dir,
+                                "320 start 0\n"
+                                "360 down 1 300 250\n"
+                                "380 move 1 360 320\n"
+                                "420 move 1 240 330\n"
+                                "440 down 2 930 100\n"
+                                "520 up 2 930 100\n"
+                                "600 move 1 260 200\n"
+                                "700 move 1 380 260\n"
+                                "800 up 1 380 260\n"
+                                "760 tap 512 180\n"       // the first offer: revived for the purse's 300
+                                "1060 tap 512 180\n"      // the second offer costs 500: its ad
+                                "1080 ad 2\n"             // earned
+                                "1120 tap 512 120\n",     // closes the reward display
+                                1400);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "screen UI_GSnake at frame 333\n")) << r.out;
+    // The first death (the snake steered into the border) and its revive for gold: 7 -> 8 -> 9 -> 0.
+    EXPECT_TRUE(has(r.out, "run state 7 at frame 722\n"));
+    EXPECT_TRUE(has(r.out, "screen Pop_Revive at frame 722\n"));
+    EXPECT_TRUE(has(r.out, "run state 8 at frame 723\n"));
+    EXPECT_TRUE(has(r.out, "run state 9 at frame 761\n"));
+    EXPECT_TRUE(has(r.out, "run state 0 at frame 774\n"));
+    // The second death: the offer's ad is asked, answered with 'ad 2', and the round goes on.
+    EXPECT_TRUE(has(r.out, "run state 7 at frame 926\n"));
+    EXPECT_TRUE(has(r.out, "run state 8 at frame 927\n"));
+    EXPECT_TRUE(has(r.out, "sdk: ad request kind 2 id 2 waits for 'ad N'\n"));
+    EXPECT_TRUE(has(r.out, "sdk: ad 2 answers kind 2 id 2\n"));
+    EXPECT_TRUE(has(r.out, "run state 9 at frame 1081\n"));
+    EXPECT_TRUE(has(r.out, "run state 0 at frame 1134\n"));   // once the reward display is closed
+    EXPECT_TRUE(has(r.out, "run state 7 at frame 1293\n"));   // played on until the next death
+    EXPECT_EQ(count(r.out, "run state 2 at frame"), 0);   // never lost
+    EXPECT_EQ(count(r.out, "screen Pop_OverStatistics"), 0);
+}

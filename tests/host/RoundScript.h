@@ -1,0 +1,59 @@
+// What the host round tests share over HostRun.h: a script built line by line ("FRAME verb args",
+// kept in frame order), its run, and reads of the printed lines.
+#pragma once
+#include <jni.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/HostRun.h"
+#include "testing/TempDir.h"
+
+namespace hostround {
+
+struct HostRun {
+    int code = -1;
+    std::string out;
+};
+
+class Script {
+public:
+    void add(int frame, const std::string& line) { m_lines.push_back({frame, line}); }
+    void every(int from, int to, int step, const std::string& line) {
+        for (int f = from; f < to; f += step) add(f, line);
+    }
+    void tap(int frame, int x, int y) { add(frame, "tap " + std::to_string(x) + " " + std::to_string(y)); }
+    std::string text() {
+        std::stable_sort(m_lines.begin(), m_lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string s;
+        for (const auto& [f, line] : m_lines) s += std::to_string(f) + " " + line + "\n";
+        return s;
+    }
+
+private:
+    std::vector<std::pair<int, std::string>> m_lines;
+};
+
+inline HostRun run(const eng::testing::TempDir& dir, const std::string& script, int frames) {
+    HostRun r;
+    r.out = hosttest::runHost(dir, script, frames, r.code);
+    return r;
+}
+
+using hosttest::has;
+
+// Lines that start with `start`.
+inline int count(const std::string& text, const std::string& start) {
+    int n = 0;
+    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
+    return n;
+}
+
+// The round's way back: the pre-game page, or its role's report while it is not in this build.
+inline bool leftToPrepare(const std::string& out) {
+    return out.find("screen UI_Prepare at frame") != std::string::npos || has(out, "UI_Prepare is not in this build");
+}
+
+}  // namespace hostround
