@@ -1,5 +1,6 @@
 #include "app/G_Wiring.h"
 
+#include "arena/pages/UI_GCar.h"
 #include "arena/pages/UI_GSnake.h"
 #include "casual/pages/G_RoundScreens.h"
 #include "casual/pages/UI_GDifferences.h"
@@ -28,14 +29,19 @@ void G_Wiring::install() {
     doors.preloadPlantMusic = [] { GameMusic::getInstance()->preloadAll_BGM(); };
     doors.preloadPlantEffects = [] { GameMusic::getInstance()->preloadAll_EFF(); };
     doors.loadPlantData = [] { GameData::getInstance()->loadData(); };
+    const auto toMenu = [] {
+        if (UI_Menu* menu = UI_Menu::getShared()) menu->setIn(0, true);
+    };
+    UI_GCar::setExits({[] {
+                           if (G_UINode* prepare = FrontScreens::get(FrontScreens::PAGE_PREPARE)) prepare->setIn(0, true);
+                       },
+                       toMenu});
     UI_GSnake::setExits({[](int mode) {
                              G_UINode* entry = mode == 1 ? static_cast<G_UINode*>(UI_SelectLv::getShared())
                                                          : FrontScreens::get(FrontScreens::PAGE_PREPARE);
                              if (entry) entry->setIn(mode == 1 ? 1 : 0, true);
                          },
-                         [] {
-                             if (UI_Menu* menu = UI_Menu::getShared()) menu->setIn(0, true);
-                         }});
+                         toMenu});
     // The screens the in-game pages open or leave to.
     G_RoundScreens::set(G_RoundScreens::POP_PAUSE, [] { return Pop_Pause::getShared(); });
     G_RoundScreens::set(G_RoundScreens::POP_REVIVE, [] { return Pop_Revive::getShared(); });
@@ -68,6 +74,8 @@ G_UINode* G_Wiring::gamePage(int mode) {
             return UI_GPair::getShared();
         case 13:
             return UI_GDifferences::getShared();
+        case 12:
+            return UI_GCar::getShared();
         default:
             return nullptr;   // no in-game page in this build
     }

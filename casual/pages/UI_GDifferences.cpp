@@ -38,7 +38,10 @@ void setText(eng::ui::Text* text, const char* s) {
 }
 }  // namespace
 
-UI_GDifferences::~UI_GDifferences() = default;
+// The tutorial node it still holds (a page freed at shutdown during the tutorial).
+UI_GDifferences::~UI_GDifferences() {
+    if (m_teach) m_teach->release();
+}
 
 bool UI_GDifferences::initShow() {
     initShowBase();

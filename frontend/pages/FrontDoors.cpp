@@ -13,6 +13,7 @@
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
 #include "frontend/popups/Pop_Lucky.h"
+#include "frontend/popups/Pop_LvRwd.h"
 #include "frontend/popups/Pop_ModeUnlock.h"
 #include "frontend/popups/Pop_Setting.h"
 #include "frontend/popups/Pop_Shop.h"
@@ -33,6 +34,9 @@ void FrontDoors::install() {
     doors.preloadPages = &FrontDoors::preloadPages;
     doors.showRewardCode = &FrontDoors::showRewardCode;
     doors.checkHongbao = &FrontDoors::checkHongbao;
+    Pop_LvRwd::setPrepareDoor([] {
+        if (UI_SelectLv* page = UI_SelectLv::peekShared()) page->doTouchAction_btn(UI_SelectLv::BTN_PREPARE);
+    });
     FrontScreens::set(FrontScreens::PAGE_PREPARE, [] { return UI_Prepare::getShared(); });
     FrontScreens::set(FrontScreens::POP_GIFT, [] { return Pop_Gift::getShared(); });
     FrontScreens::set(FrontScreens::PAGE_ACHI, [] { return UI_Achi::getShared(); });

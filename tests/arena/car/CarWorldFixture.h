@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         ArenaFixture::SetUp();
         setMode(12);
+        hideShippedCarResources();
         streak(0);
         Y_Arcade::G_GD::getShared()->getCar()->m_skin = 0;
     }
@@ -45,6 +46,16 @@ protected:
         for (const auto& e : eng::Audio::shared()->record().effects)
             if (e.path == "music/" + name + ".mp3") ++n;
         return n;
+    }
+
+    // The built resources ship the car's figures and pictures; these tests start without them, as
+    // on a bare run: unreadable stand-ins in the folder searched first hide the shipped files until
+    // a test writes its own there.
+    void hideShippedCarResources() {
+        std::vector<std::string> names = {"ani/car.ExportJson", "ani/car_boom.ExportJson", "ani/money_icon.ExportJson",
+                                          "img/car_mask.png", "car_lizi_0.plist", "car_lizi_1.plist"};
+        for (int n = 0; n < Y_Arcade::G_CarGame::kBgCnt; ++n) names.push_back("img/car_bg" + std::to_string(n) + ".png");
+        for (const std::string& name : names) ASSERT_TRUE(eng::testing::writeFile(res().file(name), "hidden"));
     }
 
     bool writeCarFigure() { return cartest::writeCarFigure(res().path()); }

@@ -137,7 +137,7 @@ TEST_F(GotShowTest, SkinCodesShowTheFamilysFigure) {
         {0x01000012, "img/snake/skin_show_19.png", -1, 0.8f},   // snake skin 18
         {0x01010002, "fight_hero03", 0, 1.0f},                   // sword skin 2
         {0x01020001, "pair_skin", 2, 1.0f},                      // pair skin 1: action 2
-        {0x01030004, "car", 3, 2.0f},                            // car skin 4: "stand4"
+        {0x01030004, "car", 8, 2.0f},                            // car skin 4: "stand4", the shipped figure's ninth
         {0x01010009, "", 0, 0},                                  // sword skin 9: no figure in the tree
         {0x01040000, "", 0, 0},                                  // no such family
         {0x01000015, "", 0, 0},                                  // snake row 21: no picture
