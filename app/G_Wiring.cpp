@@ -2,6 +2,7 @@
 
 #include "arena/pages/UI_GCar.h"
 #include "arena/pages/UI_GSnake.h"
+#include "arena/pages/UI_GSword.h"
 #include "casual/pages/G_RoundScreens.h"
 #include "casual/pages/UI_GDifferences.h"
 #include "casual/pages/UI_GFruit.h"
@@ -52,6 +53,8 @@ void G_Wiring::install() {
     // Where a fruit round leaves to.
     UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [] { return UI_SelectLv::getShared(); });
     UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
+    // Where a sword round leaves to.
+    UI_GSword::setExit([] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
 }
 
 G_UINode* G_Wiring::gamePage(int mode) {
@@ -62,6 +65,8 @@ G_UINode* G_Wiring::gamePage(int mode) {
         case 3:
         case 17:
             return UI_GSnake::getShared();
+        case 4:
+            return UI_GSword::getShared();
         case 5:
         case 6:
         case 7:

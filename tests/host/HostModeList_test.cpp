@@ -1,8 +1,7 @@
 // The mode list played through the host as a player uses it: boot to the head menu, drag the list
 // to bring the sword card into view, tap the locked card (a rewarded ad is asked), answer the ad
-// with "ad 11", tap the now open card (its pre-game page enters), tap its start button (the round
-// is asked for; the sword page is not in this build yet), go back to the head menu with the page's
-// back button, press the back key (the exit dialog is asked). The printed screens, the SDK
+// with "ad 11", tap the now open card (its pre-game page enters), go back to the head menu with the
+// page's back button, press the back key (the exit dialog is asked). The printed screens, the SDK
 // stand-in's lines and the saved "gd_mode.sav" prove each step; the same taps without the drag
 // land on another card.
 #include <gtest/gtest.h>
@@ -24,8 +23,8 @@ void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 // 300 points left the sword card (the sixth) has its button at (942, 118).
 const char* const kDrag = "320 down 1 600 300\n321 move 1 450 300\n322 move 1 300 300\n323 up 1 300 300\n";
 const char* const kTapsAndAd = "330 tap 942 118\n340 ad 11\n350 tap 942 118\n";
-// On the pre-game page: its start button, then its back button.
-const char* const kStartAndBack = "380 tap 512 80\n390 tap 50 546\n";
+// On the pre-game page: its back button (a round from this page is played in HostSword_test).
+const char* const kStartAndBack = "390 tap 50 546\n";
 
 // The lock flag of mode m in the saved "gd_mode.sav" (format 2: version, 16 modes, 14 values, then
 // per mode its lock and its 14 values); -1 when the file is short.
@@ -50,10 +49,8 @@ TEST(HostModeListTest, ScrollUnlockByAdAndTapTheCard) {
     // The locked sword card asks the mode-unlock ad; the answer pays once.
     EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 2 id 11 waits for 'ad N'"));
     EXPECT_TRUE(hosttest::has(out, "sdk: ad 11 answers kind 2 id 11"));
-    // The open card leads to its pre-game page, whose start asks for the round: the sword page is
-    // not in this build, so no round starts; the page's back button returns to the head menu.
+    // The open card leads to its pre-game page; the page's back button returns to the head menu.
     EXPECT_TRUE(hosttest::has(out, "screen UI_Prepare at frame 363"));
-    EXPECT_TRUE(hosttest::has(out, "round start: mode 4 has no in-game page in this build"));
     EXPECT_TRUE(hosttest::has(out, "screen UI_Menu at frame 403"));
     EXPECT_EQ(out.find("run state "), out.rfind("run state "));   // only "run state 0 at frame 1"
     EXPECT_TRUE(hosttest::has(out, "run state 0 at frame 1"));

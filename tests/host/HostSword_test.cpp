@@ -1,0 +1,88 @@
+// A sword round played through the host as a player reaches and plays it: boot to the head menu,
+// bring the sword card into view, unlock it with its ad, open its pre-game page and tap start; in
+// the round, steer with the joystick, press the speed button once and strike with the attack
+// button; left standing, the hero is struck, the revive offer runs out, the rank banner and the
+// statistics follow, then the reward popup and the way back to the pre-game page. Asserted on the
+// printed screens and run states and on the saved "gd_mode.sav".
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "HostRun.h"
+#include "framework/data/G_GD.h"
+#include "framework/data/G_GDMode.h"
+
+extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
+
+namespace {
+
+using Y_Arcade::G_GDMode;
+
+void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
+
+int count(const std::string& text, const std::string& start) {
+    int n = 0;
+    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
+    return n;
+}
+
+std::string roundScript() {
+    std::ostringstream s;
+    // The head menu: the list dragged to the sword card, the card unlocked by its ad and opened;
+    // on the pre-game page, its start button.
+    s << "320 down 1 600 300\n321 move 1 450 300\n322 move 1 300 300\n323 up 1 300 300\n"
+      << "330 tap 942 118\n340 ad 11\n350 tap 942 118\n380 tap 512 80\n";
+    // The joystick (centre 200, 150) held and swept round for 4 s, the speed button once, the
+    // attack button every 0.8 s; then the stick let go.
+    s << "450 down 0 260 150\n";
+    for (int i = 1; i < 40; ++i) {
+        const double a = i * 0.3;
+        s << 450 + i * 10 << " move 0 " << std::lround(200 + 100 * std::cos(a)) << " "
+          << std::lround(150 + 100 * std::sin(a)) << "\n";
+    }
+    s << "460 tap 780 80\n";
+    for (int f = 470; f < 860; f += 40) s << f << " tap 900 110\n";
+    s << "860 up 0 300 150\n";
+    // The statistics' interstitial answered, continue, the reward's interstitial answered, the
+    // reward ad tapped and earned.
+    s << "1300 ad 1\n1305 tap 512 120\n1360 ad 3\n1370 tap 512 120\n1380 ad 3\n";
+    return s.str();
+}
+
+}  // namespace
+
+TEST(HostSwordTest, ARoundFromThePreGamePageToTheStatisticsAndBack) {
+    ASSERT_NE(g_entry, nullptr);
+    eng::testing::TempDir dir;
+    int code = -1;
+    const std::string out = hosttest::runHost(dir, roundScript(), 1600, code);
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(hosttest::has(out, "screen UI_Prepare at frame 363")) << out;
+    EXPECT_TRUE(hosttest::has(out, "screen UI_GSword at frame 393"));
+    // Struck once the stick is let go; the offer runs out unanswered: a lost round.
+    EXPECT_TRUE(hosttest::has(out, "run state 7 at frame 585"));
+    EXPECT_TRUE(hosttest::has(out, "screen Pop_Revive at frame 585"));
+    EXPECT_TRUE(hosttest::has(out, "run state 8 at frame 586"));
+    EXPECT_TRUE(hosttest::has(out, "run state 2 at frame 1098"));
+    EXPECT_TRUE(hosttest::has(out, "screen Pop_Rank at frame 1110"));
+    EXPECT_TRUE(hosttest::has(out, "run state 3 at frame 1111"));
+    EXPECT_TRUE(hosttest::has(out, "screen Pop_OverStatistics at frame 1285"));
+    EXPECT_TRUE(hosttest::has(out, "screen Pop_OverReward at frame 1318"));
+    EXPECT_TRUE(hosttest::has(out, "run state 12 at frame 1381"));
+    EXPECT_TRUE(hosttest::has(out, "screen UI_Prepare at frame 1466"));   // the pre-game page enters
+    EXPECT_TRUE(hosttest::has(out, "run state 0 at frame 1467"));          // and the sword page has left
+    EXPECT_EQ(count(out, "screen Pop_OverStatistics at frame"), 1);
+    EXPECT_EQ(count(out, "screen UI_Prepare at frame"), 2);
+
+    hosttest::savedBase(dir);   // points the writable path at dir/w
+    G_GDMode* mode = Y_Arcade::G_GD::getShared()->getMode();
+    mode->load();
+    EXPECT_EQ(mode->getValue(4, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(mode->getValue(4, G_GDMode::VALUE_WINS), 0);
+    EXPECT_EQ(mode->getValue(4, G_GDMode::VALUE_STAGE_LAST), 0);
+    EXPECT_GT(mode->getValue(4, G_GDMode::VALUE_SCORE_LAST), 0);
+    EXPECT_EQ(mode->getValue(4, G_GDMode::VALUE_TIME_LAST), 3);   // struck 3 s after the start
+}
