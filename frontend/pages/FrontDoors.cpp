@@ -12,9 +12,12 @@
 #include "frontend/popups/Pop_Gift.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
+#include "frontend/popups/Pop_Lucky.h"
 #include "frontend/popups/Pop_LvRwd.h"
 #include "frontend/popups/Pop_ModeUnlock.h"
+#include "frontend/popups/Pop_Setting.h"
 #include "frontend/popups/Pop_Shop.h"
+#include "frontend/popups/Pop_Vip.h"
 #include "frontend/popups/PopRoles.h"
 
 namespace Y_Arcade {
@@ -39,6 +42,9 @@ void FrontDoors::install() {
     FrontScreens::set(FrontScreens::PAGE_ACHI, [] { return UI_Achi::getShared(); });
     FrontScreens::set(FrontScreens::PAGE_SHOP, [] { return UI_Shop::getShared(); });
     FrontScreens::set(FrontScreens::PAGE_SIGN_IN, [] { return UI_SignIn::getShared(); });
+    FrontScreens::set(FrontScreens::POP_SETTING, [] { return Pop_Setting::getShared(); });
+    FrontScreens::set(FrontScreens::POP_VIP, [] { return Pop_Vip::getShared(); });
+    FrontScreens::set(FrontScreens::POP_LUCKY, [] { return Pop_Lucky::getShared(); });
     FrontScreens::set(FrontScreens::POP_MODE_UNLOCK, [] { return Pop_ModeUnlock::getShared(); });
     Pop_ModeUnlock::setPageDoors(&FrontDoors::goVirusLevels, [] {
         if (UI_Mode* list = UI_Mode::peekShared()) list->refreshModeShow();
