@@ -2,10 +2,14 @@
 // folder), the printed lines, and the saved files read back.
 #pragma once
 #include <jni.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,6 +66,41 @@ inline void takeOnlineRewards(const eng::testing::TempDir& dir, int day = 15) {
     Y_Arcade::G_GDBase base;   // standalone: the registry is left for the host to build with its tables
     base.reset();
     for (int i = 0; i < Y_Arcade::G_GDBase::kOnlineRwdCnt; ++i) base.setOnlineRwdGet(i);
+}
+
+// runHost in a child process: the framework keeps the first writable folder a process uses, so a
+// second run in another folder needs a fresh process. The printed lines come back through
+// dir/out.txt; `code` is the child's exit code (-1 when it did not exit). `before` runs in the
+// child first (to prepare saves there), when given.
+inline std::string runHostInChild(const eng::testing::TempDir& dir, const std::string& script, int frames, int& code,
+                                  const std::function<void()>& before = nullptr, int day = 15) {
+    code = -1;
+    const pid_t pid = ::fork();
+    if (pid < 0) return {};
+    if (pid == 0) {
+        if (before) before();
+        int c = -1;
+        const std::string out = runHost(dir, script, frames, c, day);
+        std::ofstream(dir.file("out.txt")) << out;
+        ::_exit(c);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) code = WEXITSTATUS(status);
+    std::stringstream out;
+    out << std::ifstream(dir.file("out.txt")).rdbuf();
+    return out.str();
+}
+
+// Every file saved in dir/w, by name, with its bytes.
+inline std::map<std::string, std::string> savedFiles(const eng::testing::TempDir& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("w"))) {
+        std::stringstream bytes;
+        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        files[entry.path().filename().string()] = bytes.str();
+    }
+    return files;
 }
 
 }  // namespace hosttest

@@ -25,6 +25,15 @@ public:
         for (int f = from; f < to; f += step) add(f, line);
     }
     void tap(int frame, int x, int y) { add(frame, "tap " + std::to_string(x) + " " + std::to_string(y)); }
+    // A drag of touch 1 from (x, y) `points` to the left, 150 points a frame, lifted on the frame
+    // after the last move; returns that frame.
+    int dragLeft(int frame, int x, int y, int points) {
+        const std::string at = " " + std::to_string(y);
+        add(frame++, "down 1 " + std::to_string(x) + at);
+        for (; points > 0; points -= 150) add(frame++, "move 1 " + std::to_string(x -= std::min(points, 150)) + at);
+        add(frame, "up 1 " + std::to_string(x) + at);
+        return frame;
+    }
     std::string text() {
         std::stable_sort(m_lines.begin(), m_lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::string s;
