@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,17 +41,45 @@ void steerIntoTheBorder(Script& s, int e) {
     s.add(800 + d, "up 1 380 260");
 }
 
-struct SnakeTour {
+// The sword round of HostSword's steering, from the frame `e` the sword page entered: the joystick
+// swept round for 4 s, the speed button once, the attack button every 0.8 s, then let go, where the
+// hero is struck.
+void sweepAndStrike(Script& s, int e) {
+    const int d = e - 393;
+    s.add(450 + d, "down 0 260 150");
+    for (int i = 1; i < 40; ++i) {
+        const double a = i * 0.3;
+        s.add(450 + i * 10 + d, "move 0 " + std::to_string(std::lround(200 + 100 * std::cos(a))) + " " +
+                                    std::to_string(std::lround(150 + 100 * std::sin(a))));
+    }
+    s.tap(460 + d, 780, 80);
+    s.every(470 + d, 860 + d, 40, "tap 900 110");
+    s.add(860 + d, "up 0 300 150");
+}
+
+// The car round, from the frame `e` the car page entered: the joystick pressed up and to the right
+// of its centre and let go; the car drives on into the border.
+void driveIntoTheBorder(Script& s, int e) {
+    s.add(e + 57, "down 1 300 400");
+    s.add(e + 58, "move 1 400 450");
+    s.add(e + 77, "up 1 400 450");
+}
+
+struct ArenaTour {
     int mode;
     Unlock unlock;
-    int page;       // the frame the snake page enters
+    const char* page;           // the in-game page's screen
+    void (*steer)(Script&, int);
+    int entered;    // the frame the in-game page enters
     int revive;     // the first death's offer taken for gold
     int giveUp;     // the second death's offer given up
     int results;    // the frame the statistics enter
+    int back;       // the pre-game page's back button, once that page has entered again
+    bool lucky;     // the head menu's second entry opens the lucky wheel
 };
 
-// Opens the card (unlocking it first), starts the round; returns the start tap's frame.
-int openAndStart(Script& s, int mode, Unlock unlock) {
+// Opens the card (unlocking it first), starts the round.
+void openAndStart(Script& s, int mode, Unlock unlock) {
     closeOnlineTime(s, kFirstTap);
     int f = 340;
     const int x = bringCard(s, f, mode);
@@ -60,43 +90,40 @@ int openAndStart(Script& s, int mode, Unlock unlock) {
     else
         s.tap(f, x, kCardY);
     prepareStart(s, f + 40);
-    return f + 40;
 }
 
-// From the statistics at t: the popups, the pre-game page's back button, the lucky wheel of the
-// head menu's second entry closed, the achievements tab. Returns the frame count of the run.
-int backToTheHeadMenu(Script& s, int t) {
-    statisticsAndReward(s, t);
-    prepareBack(s, t + 320);
-    closeLuckyWheel(s, t + 367);
-    achievementsTab(s, t + 387);
-    return t + 420;
-}
-
-void playSnakeTour(const SnakeTour& c) {
+void playArenaTour(const ArenaTour& c) {
     ASSERT_NE(g_entry, nullptr);
     Script s;
     openAndStart(s, c.mode, c.unlock);
-    steerIntoTheBorder(s, c.page);
+    c.steer(s, c.entered);
     reviveForGold(s, c.revive);
     giveUp(s, c.giveUp);
-    const int frames = backToTheHeadMenu(s, c.results);
+    statisticsAndReward(s, c.results);
+    prepareBack(s, c.back);
+    if (c.lucky) closeLuckyWheel(s, c.back + 47);
+    achievementsTab(s, c.back + 67);
     eng::testing::TempDir dir, again;
-    const Run r = playTwice(dir, again, s.text(), frames);
+    const Run r = playTwice(dir, again, s.text(), c.back + 100);
     ASSERT_EQ(r.code, 0) << r.out;
 
     std::vector<std::string> road = {"UI_Cover", "UI_Menu", "UI_Mode", "Pop_Event"};
     if (c.unlock == Unlock::Popup) road.push_back("Pop_ModeUnlock");
-    const std::vector<std::string> round = {"UI_Prepare", "UI_GSnake", "Pop_Revive", "Pop_Revive"};
-    road.insert(road.end(), round.begin(), round.end());
-    if (c.mode != 17) road.push_back("Pop_Rank");   // the team mode shows its place only when won
-    const std::vector<std::string> back = {"Pop_OverStatistics", "Pop_OverReward", "UI_Prepare", "UI_Menu",
-                                           "UI_Mode",            "Pop_Lucky",      "UI_Achi"};
-    road.insert(road.end(), back.begin(), back.end());
+    for (const char* name : {"UI_Prepare", c.page, "Pop_Revive", "Pop_Revive"}) road.push_back(name);
+    // The rank banner of a lost round: not on the car page, nor in the team mode (its place shows
+    // only when won).
+    if (c.mode != 17 && c.mode != 12) road.push_back("Pop_Rank");
+    for (const char* name : {"Pop_OverStatistics", "Pop_OverReward", "UI_Prepare", "UI_Menu", "UI_Mode"}) road.push_back(name);
+    if (c.lucky) road.push_back("Pop_Lucky");
+    road.push_back("UI_Achi");
     EXPECT_EQ(screens(r.out), road) << r.out;
     // Died, revived for gold, died again, gave up: lost; the results lead back to the pre-game page.
-    EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 7, 8, 9, 0, 7, 8, 2, 3, 12, 0})) << r.out;
-    EXPECT_TRUE(hosttest::has(r.out, "screen UI_GSnake at frame " + std::to_string(c.page))) << r.out;
+    std::vector<int> states = {0, 7, 8, 9, 0, 7, 8, 2, 3, 12};
+    // The car page steps its world once more as it leaves, and the wreck left over the border dies
+    // again: the run state stays 7 on the pre-game page (the next start resets it).
+    states.push_back(c.mode == 12 ? 7 : 0);
+    EXPECT_EQ(runStates(r.out), states) << r.out;
+    EXPECT_TRUE(hosttest::has(r.out, std::string("screen ") + c.page + " at frame " + std::to_string(c.entered))) << r.out;
     EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame " + std::to_string(c.results)));
     if (c.unlock != Unlock::None) {
         EXPECT_TRUE(hosttest::has(r.out, "sdk: ad 11 answers kind 2 id 11"));
@@ -105,9 +132,11 @@ void playSnakeTour(const SnakeTour& c) {
 
     Y_Arcade::G_GDBase* base = hosttest::savedBase(dir);
     EXPECT_EQ(base->m_playTimes[0], 1);
+    const int gold = base->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD);
     if (c.mode == 17) {
-        // The team mode keeps no record of its own: only the base play count and the purse.
-        EXPECT_EQ(base->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD), 300 - 300 + 1) << "the revive's 300, the least reward";
+        // The team mode keeps no record of its own: only the base play count and the purse (300,
+        // less the revive's 300, plus the least reward).
+        EXPECT_EQ(gold, 1);
         return;
     }
     G_GDMode* modes = savedModes(dir);
@@ -115,26 +144,41 @@ void playSnakeTour(const SnakeTour& c) {
     EXPECT_EQ(modes->getValue(c.mode, G_GDMode::VALUE_WINS), 0);
     EXPECT_EQ(modes->getValue(c.mode, G_GDMode::VALUE_STAGE_LAST), 0);
     EXPECT_FALSE(modes->isLocked(c.mode)) << "unlocked by its ad";
-    // The purse: 300, less the revive's 300, plus the round's reward of 2 % of the score (at least 1).
     const int score = modes->getValue(c.mode, G_GDMode::VALUE_SCORE_LAST);
-    EXPECT_GT(score, 0);
-    EXPECT_EQ(base->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD), std::max(1, int(0.02f * float(score))));
+    const int kills = modes->getValue(c.mode, G_GDMode::VALUE_KILLS_LAST);
+    // The purse: 300, less the revive's 300, plus the round's reward: 2 % of the score in the snake
+    // modes, 5 a kill in the sword mode, 10 a point of score up to 200 in the car mode; at least 1.
+    if (c.mode == 4) {
+        EXPECT_EQ(gold, std::max(1, std::min(300, 5 * kills)));
+    } else if (c.mode == 12) {
+        EXPECT_EQ(gold, std::min(200, std::max(1, 10 * score)));
+    } else {
+        EXPECT_EQ(gold, std::min(300, std::max(1, int(0.02f * float(score)))));
+    }
 }
 
 }  // namespace
 
 TEST(TourArenaTest, Mode0SnakeKingUnlockedByItsPopupDiesRevivesAndLoses) {
-    playSnakeTour({0, Unlock::Popup, 453, 920, 1330, 1518});
+    playArenaTour({0, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 453, 920, 1330, 1518, 1838, true});
 }
 
 TEST(TourArenaTest, Mode2EagleBossUnlockedByItsPopupDiesRevivesAndLoses) {
-    playSnakeTour({2, Unlock::Popup, 460, 921, 1203, 1391});
+    playArenaTour({2, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 460, 921, 1203, 1391, 1711, true});
 }
 
 TEST(TourArenaTest, Mode3BlastBossUnlockedByItsPopupDiesRevivesAndLoses) {
-    playSnakeTour({3, Unlock::Popup, 453, 956, 1332, 1520});
+    playArenaTour({3, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 453, 956, 1332, 1520, 1840, true});
+}
+
+TEST(TourArenaTest, Mode4SwordUnlockedByItsAdIsStruckRevivesAndLoses) {
+    playArenaTour({4, Unlock::Ad, "UI_GSword", sweepAndStrike, 422, 652, 1224, 1412, 1732, true});
+}
+
+TEST(TourArenaTest, Mode12CarUnlockedByItsAdDrivesIntoTheBorderRevivesAndLoses) {
+    playArenaTour({12, Unlock::Ad, "UI_GCar", driveIntoTheBorder, 423, 1136, 1417, 1431, 1782, false});
 }
 
 TEST(TourArenaTest, Mode17TeamSnakeDiesRevivesAndLoses) {
-    playSnakeTour({17, Unlock::None, 393, 660, 1177, 1191});
+    playArenaTour({17, Unlock::None, "UI_GSnake", steerIntoTheBorder, 393, 660, 1177, 1191, 1511, true});
 }
