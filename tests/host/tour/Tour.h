@@ -90,6 +90,18 @@ inline void statisticsAndReward(Script& s, int t) {
     s.tap(t + 219, 512, 220);
 }
 
+// The round's end in a level mode, from the frame t the statistics enter: their interstitial
+// answered, continue (the round ends there, with no reward popup).
+inline void statisticsOfALevel(Script& s, int t) {
+    s.add(t + 39, "ad 1");
+    s.tap(t + 59, 512, 120);
+}
+
+// The virus tutorial's three pages, each stepped once its clip has played, from frame f.
+inline void virusTutorial(Script& s, int f) {
+    for (int k = 0; k < 3; ++k) s.tap(f + 45 * k, 840, 80);
+}
+
 // The names of the screens entered, in order, and the run states taken, in order.
 inline std::vector<std::string> screens(const std::string& out) {
     std::vector<std::string> names;
@@ -121,7 +133,7 @@ inline Y_Arcade::G_GDMode* savedModes(const eng::testing::TempDir& dir) {
     return modes;
 }
 
-struct Run {
+struct TourRun {
     int code = -1;
     std::string out;
 };
@@ -129,13 +141,13 @@ struct Run {
 // The tour played twice: first in a child process in `again`, then here in `dir` (whose saves the
 // caller reads back); both logs and every saved file must be the same. `prepare` fills a folder's
 // writable part before its run (in the run's own process), when given.
-inline Run playTwice(const eng::testing::TempDir& dir, const eng::testing::TempDir& again, const std::string& script,
+inline TourRun playTwice(const eng::testing::TempDir& dir, const eng::testing::TempDir& again, const std::string& script,
                      int frames, const std::function<void(const eng::testing::TempDir&)>& prepare = nullptr) {
     int againCode = -1;
     const std::string againOut =
         hosttest::runHostInChild(again, script, frames, againCode, [&] { if (prepare) prepare(again); });
     if (prepare) prepare(dir);
-    Run r;
+    TourRun r;
     r.out = hosttest::runHost(dir, script, frames, r.code);
     EXPECT_EQ(againCode, r.code);
     EXPECT_EQ(againOut, r.out) << "the second run printed other lines";

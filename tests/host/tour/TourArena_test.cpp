@@ -104,7 +104,7 @@ void playArenaTour(const ArenaTour& c) {
     if (c.lucky) closeLuckyWheel(s, c.back + 47);
     achievementsTab(s, c.back + 67);
     eng::testing::TempDir dir, again;
-    const Run r = playTwice(dir, again, s.text(), c.back + 100);
+    const TourRun r = playTwice(dir, again, s.text(), c.back + 100);
     ASSERT_EQ(r.code, 0) << r.out;
 
     std::vector<std::string> road = {"UI_Cover", "UI_Menu", "UI_Mode", "Pop_Event"};
@@ -158,6 +158,46 @@ void playArenaTour(const ArenaTour& c) {
 }
 
 }  // namespace
+
+// The virus card with no level cleared yet starts the first level at once, without the level
+// selection: the tutorial is stepped through, the snake dies, is revived for gold, dies again and
+// gives up; the statistics end the round and the page leaves to the virus levels, whose back button
+// leads to the head menu. A lost level pays nothing there.
+TEST(TourArenaTest, Mode1FirstVirusLevelStraightFromTheCardWithTheTutorialRevivedAndLost) {
+    ASSERT_NE(g_entry, nullptr);
+    Script s;
+    closeOnlineTime(s, kFirstTap);
+    int f = 340;
+    s.tap(f, bringCard(s, f, 1), kCardY);
+    virusTutorial(s, 410);
+    reviveForGold(s, 735);   // the snake runs on into the border
+    giveUp(s, 1017);
+    statisticsOfALevel(s, 1031);
+    levelsBack(s, 1143);
+    closeLuckyWheel(s, 1190);
+    achievementsTab(s, 1210);
+    eng::testing::TempDir dir, again;
+    const TourRun r = playTwice(dir, again, s.text(), 1243);
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(screens(r.out), (std::vector<std::string>{"UI_Cover", "UI_Menu", "UI_Mode", "Pop_Event", "UI_GSnake",
+                                                        "Pop_TeachVirus", "Pop_Revive", "Pop_Revive",
+                                                        "Pop_OverStatistics", "UI_SelectLv", "UI_Menu", "UI_Mode",
+                                                        "Pop_Lucky", "UI_Achi"}))
+        << r.out;
+    EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 7, 8, 9, 0, 7, 8, 2, 3, 12, 0})) << r.out;
+    EXPECT_TRUE(hosttest::has(r.out, "screen UI_GSnake at frame 353"));   // no pre-game page on the way
+    EXPECT_TRUE(hosttest::has(r.out, "screen UI_SelectLv at frame 1103"));
+    expectEveryAdAnswered(r.out);
+
+    Y_Arcade::G_GDBase* base = hosttest::savedBase(dir);
+    EXPECT_EQ(base->m_playTimes[0], 1);
+    EXPECT_EQ(base->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD), 0);   // the revive's 300; a level pays on the level page
+    G_GDMode* modes = savedModes(dir);
+    EXPECT_EQ(modes->getValue(1, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(modes->getValue(1, G_GDMode::VALUE_WINS), 0);
+    EXPECT_EQ(modes->getValue(1, G_GDMode::VALUE_STAGE_BEST), 0);
+    EXPECT_EQ(modes->getValue(1, G_GDMode::VALUE_LVRWD_GOT), 0);
+}
 
 TEST(TourArenaTest, Mode0SnakeKingUnlockedByItsPopupDiesRevivesAndLoses) {
     playArenaTour({0, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 453, 920, 1330, 1518, 1838, true});
