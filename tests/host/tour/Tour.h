@@ -76,6 +76,35 @@ inline int unlockByPopupAndOpen(Script& s, int f, int x) {
     return f + 60;
 }
 
+enum class Unlock { None, Popup, Ad };
+
+// Closes the online-time rewards, opens the mode's card (unlocking it first), and starts the round
+// on the pre-game page (when `start`). Returns the frame of the start tap (or of the card's last
+// tap, without it).
+inline int openCard(Script& s, int mode, Unlock unlock, bool start = true) {
+    closeOnlineTime(s, kFirstTap);
+    int f = 340;
+    const int x = bringCard(s, f, mode);
+    if (unlock == Unlock::Popup)
+        f = unlockByPopupAndOpen(s, f, x);
+    else if (unlock == Unlock::Ad)
+        f = unlockByAdAndOpen(s, f, x);
+    else
+        s.tap(f, x, kCardY);
+    if (!start) return f;
+    prepareStart(s, f + 40);
+    return f + 40;
+}
+
+// The head menu entered again from a page's back button tapped at `back`: the lucky wheel that a
+// later entry may open is closed, and the achievements tab is tapped, which answers only with no
+// popup left over the menu. Returns the run's frame count.
+inline int atTheHeadMenu(Script& s, int back, bool lucky) {
+    if (lucky) closeLuckyWheel(s, back + 47);
+    achievementsTab(s, back + 67);
+    return back + 100;
+}
+
 // The revive offer: revived for gold (the first costs 300) once it has grown in; given up from
 // frame f on (the give-up button is out of reach for its first 2 s).
 inline void reviveForGold(Script& s, int f) { s.tap(f, 512, 180); }

@@ -25,8 +25,6 @@ using namespace tour;
 
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
-enum class Unlock { None, Popup, Ad };
-
 // The snake round of HostSnakeRounds' steering, from the frame `e` the snake page entered: the
 // joystick turns the snake into the border, where it dies.
 void steerIntoTheBorder(Script& s, int e) {
@@ -78,33 +76,18 @@ struct ArenaTour {
     bool lucky;     // the head menu's second entry opens the lucky wheel
 };
 
-// Opens the card (unlocking it first), starts the round.
-void openAndStart(Script& s, int mode, Unlock unlock) {
-    closeOnlineTime(s, kFirstTap);
-    int f = 340;
-    const int x = bringCard(s, f, mode);
-    if (unlock == Unlock::Popup)
-        f = unlockByPopupAndOpen(s, f, x);
-    else if (unlock == Unlock::Ad)
-        f = unlockByAdAndOpen(s, f, x);
-    else
-        s.tap(f, x, kCardY);
-    prepareStart(s, f + 40);
-}
-
 void playArenaTour(const ArenaTour& c) {
     ASSERT_NE(g_entry, nullptr);
     Script s;
-    openAndStart(s, c.mode, c.unlock);
+    openCard(s, c.mode, c.unlock);
     c.steer(s, c.entered);
     reviveForGold(s, c.revive);
     giveUp(s, c.giveUp);
     statisticsAndReward(s, c.results);
     prepareBack(s, c.back);
-    if (c.lucky) closeLuckyWheel(s, c.back + 47);
-    achievementsTab(s, c.back + 67);
+    const int frames = atTheHeadMenu(s, c.back, c.lucky);
     eng::testing::TempDir dir, again;
-    const TourRun r = playTwice(dir, again, s.text(), c.back + 100);
+    const TourRun r = playTwice(dir, again, s.text(), frames);
     ASSERT_EQ(r.code, 0) << r.out;
 
     std::vector<std::string> road = {"UI_Cover", "UI_Menu", "UI_Mode", "Pop_Event"};
@@ -166,18 +149,15 @@ void playArenaTour(const ArenaTour& c) {
 TEST(TourArenaTest, Mode1FirstVirusLevelStraightFromTheCardWithTheTutorialRevivedAndLost) {
     ASSERT_NE(g_entry, nullptr);
     Script s;
-    closeOnlineTime(s, kFirstTap);
-    int f = 340;
-    s.tap(f, bringCard(s, f, 1), kCardY);
+    openCard(s, 1, Unlock::None, false);
     virusTutorial(s, 410);
     reviveForGold(s, 735);   // the snake runs on into the border
     giveUp(s, 1017);
     statisticsOfALevel(s, 1031);
     levelsBack(s, 1143);
-    closeLuckyWheel(s, 1190);
-    achievementsTab(s, 1210);
+    const int frames = atTheHeadMenu(s, 1143, true);
     eng::testing::TempDir dir, again;
-    const TourRun r = playTwice(dir, again, s.text(), 1243);
+    const TourRun r = playTwice(dir, again, s.text(), frames);
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(screens(r.out), (std::vector<std::string>{"UI_Cover", "UI_Menu", "UI_Mode", "Pop_Event", "UI_GSnake",
                                                         "Pop_TeachVirus", "Pop_Revive", "Pop_Revive",
