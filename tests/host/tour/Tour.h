@@ -97,10 +97,16 @@ inline int openCard(Script& s, int mode, Unlock unlock, bool start = true) {
 }
 
 // The head menu entered again from a page's back button tapped at `back`: the lucky wheel that a
-// later entry may open is closed, and the achievements tab is tapped, which answers only with no
-// popup left over the menu. Returns the run's frame count.
-inline int atTheHeadMenu(Script& s, int back, bool lucky) {
+// later entry may open is closed; the online-time rewards, which open by themselves once 120 s
+// have passed since they were closed (after the lucky wheel has gone), are closed again; then the
+// achievements tab is tapped, which answers only with no popup left over the menu. Returns the
+// run's frame count.
+inline int atTheHeadMenu(Script& s, int back, bool lucky, bool onlineTimeAgain = false) {
     if (lucky) closeLuckyWheel(s, back + 47);
+    if (onlineTimeAgain) {
+        closeOnlineTime(s, back + 84);
+        back += 37;
+    }
     achievementsTab(s, back + 67);
     return back + 100;
 }

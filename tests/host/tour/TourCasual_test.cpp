@@ -1,0 +1,179 @@
+// The tour of the knife, pair and spot-the-differences modes, played through the host as a player
+// does it: boot, the online-time rewards closed, the mode's card (unlocked by its ad where it is
+// locked), the pre-game page or the level selection, a round to its end with one revive where the
+// game offers it, the end popups with their interstitials answered, the way back and on to the
+// head menu, whose achievements tab answers. Each tour is played twice, in two folders, with the
+// same log and byte-identical saves.
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Tour.h"
+
+extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
+
+namespace {
+
+using Y_Arcade::G_GDBase;
+using Y_Arcade::G_GDMode;
+using namespace tour;
+
+void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
+
+// A stage reward popup tapped through from frame `from` to `to`: claim, the toast's close, close
+// (HostKnife's and HostPair's taps; between rewards they land where nothing takes them).
+void stageRewards(Script& s, int from, int to) {
+    for (int f = from; f < to; f += 15) {
+        s.tap(f, 512, 200);
+        s.tap(f + 5, 512, 160);
+        s.tap(f + 10, 512, 110);
+    }
+}
+
+}  // namespace
+
+// The knife card is unlocked by its ad; stages 0 and 1 are cleared by left throws (each stage
+// reward claimed), stage 2 fails on a right throw into a left knife (HostKnife's throws); the
+// offer revives for gold; a left knife and a right one 72 frames later fail it again, and that
+// offer is given up; the statistics and the reward lead back to the pre-game page.
+TEST(TourCasualTest, Mode9KnifeUnlockedByItsAdTwoStagesClearedRevivedOnceAndLost) {
+    ASSERT_NE(g_entry, nullptr);
+    Script s;
+    openCard(s, 9, Unlock::Ad);
+    s.every(458, 1298, 18, "tap 200 288");   // left throws, 45 degrees apart
+    stageRewards(s, 498, 1098);
+    s.every(1160, 1215, 18, "tap 824 288");   // right throws in stage 2: into a left knife
+    reviveForGold(s, 1250);
+    s.tap(1280, 200, 288);
+    s.tap(1352, 824, 288);   // half a turn later, into it
+    giveUp(s, 1509);
+    statisticsAndReward(s, 1522);
+    prepareBack(s, 1842);
+    const int frames = atTheHeadMenu(s, 1842, false);
+    eng::testing::TempDir dir, again;
+    const TourRun r = playTwice(dir, again, s.text(), frames);
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(screens(r.out),
+              (std::vector<std::string>{"UI_Cover", "UI_Menu", "UI_Mode", "Pop_Event", "UI_Prepare", "UI_GKnife",
+                                        "Pop_PassRwd", "Pop_PassRwdShow", "Pop_PassRwd", "Pop_PassRwdShow", "Pop_Revive",
+                                        "Pop_Revive", "Pop_OverStatistics", "Pop_OverReward", "UI_Prepare", "UI_Menu",
+                                        "UI_Mode", "UI_Achi"}))
+        << r.out;
+    EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 14, 0, 14, 0, 7, 8, 9, 0, 7, 8, 2, 12, 0})) << r.out;
+    EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame 1522")) << r.out;
+    EXPECT_TRUE(hosttest::has(r.out, "sdk: ad 11 answers kind 2 id 11"));
+    expectEveryAdAnswered(r.out);
+
+    G_GDBase* base = hosttest::savedBase(dir);
+    EXPECT_EQ(base->m_playTimes[0], 1);
+    const int gold = base->getMoney(G_GDBase::MONEY_GOLD);
+    G_GDMode* modes = savedModes(dir);
+    EXPECT_FALSE(modes->isLocked(9));
+    EXPECT_EQ(modes->getValue(9, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(modes->getValue(9, G_GDMode::VALUE_WINS), 0);
+    EXPECT_EQ(modes->getValue(9, G_GDMode::VALUE_STAGE_LAST), 0);
+    // 7 + 8 knives at 1 point and the knives that stuck in stage 2, fruits at 5.
+    EXPECT_GE(modes->getValue(9, G_GDMode::VALUE_SCORE_LAST), 15);
+    // The purse: 300, less the revive's 300, plus 30 for each stage reward claimed and the round's
+    // reward (at least 1, at most 200).
+    EXPECT_GE(gold, 2 * 30 + 1);
+    EXPECT_LE(gold, 2 * 30 + 200);
+}
+
+// The pair levels' card (the alternative lock badge) is unlocked by its ad; stage 0 (2 x 4 tiles)
+// is cleared by tapping every two tiles in turn (HostPair's taps) and its reward tapped through;
+// stage 1's clock runs out, the offer revives for gold (the clock starts again), runs out once more
+// and is given up; the statistics and the reward lead back to the pre-game page. Back on the head
+// menu more than 120 s after they were closed, the online-time rewards open again and are closed.
+TEST(TourCasualTest, Mode11PairLevelsUnlockedByItsAdAStageClearedRevivedOnceAndLost) {
+    ASSERT_NE(g_entry, nullptr);
+    Script s;
+    openCard(s, 11, Unlock::Ad);
+    // Tile (r, c) of a rows x cols stage sits at (562 + 72 c - 36 (cols - 1), 278 + 72 r - 36 (rows - 1)).
+    std::vector<std::pair<int, int>> tiles;
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 4; ++col) tiles.push_back({562 + 72 * col - 108, 278 + 72 * row - 36});
+    int f = 451;
+    for (int pass = 0; pass < 4; ++pass)
+        for (size_t i = 0; i < tiles.size(); ++i)
+            for (size_t j = i + 1; j < tiles.size(); ++j, f += 4) {
+                s.tap(f, tiles[i].first, tiles[i].second);
+                s.tap(f + 2, tiles[j].first, tiles[j].second);
+            }
+    stageRewards(s, f + 20, f + 300);
+    reviveForGold(s, 4027);
+    giveUp(s, 7158);
+    statisticsAndReward(s, 7171);
+    prepareBack(s, 7491);
+    const int frames = atTheHeadMenu(s, 7491, true, true);
+    eng::testing::TempDir dir, again;
+    const TourRun r = playTwice(dir, again, s.text(), frames);
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(screens(r.out),
+              (std::vector<std::string>{"UI_Cover", "UI_Menu", "UI_Mode", "Pop_Event", "UI_Prepare", "UI_GPair",
+                                        "Pop_PassRwd", "Pop_PassRwdShow", "Pop_Revive", "Pop_Revive",
+                                        "Pop_OverStatistics", "Pop_OverReward", "UI_Prepare", "UI_Menu", "UI_Mode",
+                                        "Pop_Lucky", "Pop_Event", "UI_Achi"}))
+        << r.out;
+    EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 14, 0, 7, 8, 9, 0, 7, 8, 2, 12, 0})) << r.out;
+    EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame 7171")) << r.out;
+    EXPECT_TRUE(hosttest::has(r.out, "sdk: ad 11 answers kind 2 id 11"));
+    expectEveryAdAnswered(r.out);
+
+    G_GDBase* base = hosttest::savedBase(dir);
+    EXPECT_EQ(base->m_playTimes[0], 1);
+    const int gold = base->getMoney(G_GDBase::MONEY_GOLD);
+    G_GDMode* modes = savedModes(dir);
+    EXPECT_FALSE(modes->isLocked(11));
+    EXPECT_EQ(modes->getValue(11, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(modes->getValue(11, G_GDMode::VALUE_WINS), 0);
+    EXPECT_EQ(modes->getValue(11, G_GDMode::VALUE_STAGE_LAST), 1);   // lost in stage 1, which stage 0's pass recorded
+    EXPECT_EQ(modes->getValue(11, G_GDMode::VALUE_TIME_LAST), 60);   // stage 1's clock
+    // The purse: 300, less the revive's 300, plus 30 for stage 0's reward, the gold of award tiles
+    // matched and the round's reward (at least 1).
+    EXPECT_GE(gold, 30 + 1);
+}
+
+// The differences card opens their level selection; level 0 is played with its tutorial (a wrong
+// tap at the first step is free, area 1 before area 0 is ignored, then areas 0, 1 and 2: HostDifferences'
+// taps) and won; the statistics end the level and the page leaves to the level selection, which
+// pays the level's 120 gold with its popup; the level-cleared popup follows and is closed; the back
+// button leads to the head menu. The level's clock (120 s) is not run out, so no revive is offered.
+TEST(TourCasualTest, Mode13DifferencesLevelZeroFromTheLevelSelectionWonWithTheTutorialAndPaid) {
+    ASSERT_NE(g_entry, nullptr);
+    Script s;
+    const int card = openCard(s, 13, Unlock::None, false);
+    s.tap(card + 40, 140, 388);   // level 0
+    s.tap(442, 137, 195);   // wrong, at the tutorial's first step: free
+    s.tap(452, 182, 130);   // area 1 before area 0: ignored
+    s.tap(462, 92, 130);
+    s.tap(482, 182, 130);
+    s.tap(502, 272, 130);
+    statisticsOfALevel(s, 597);
+    s.tap(741, 392, 128);   // the level reward's close: the level-cleared popup follows
+    s.tap(781, 392, 128);   // and its close
+    levelsBack(s, 821);
+    const int frames = atTheHeadMenu(s, 821, false);
+    eng::testing::TempDir dir, again;
+    const TourRun r = playTwice(dir, again, s.text(), frames);
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(screens(r.out), (std::vector<std::string>{"UI_Cover", "UI_Menu", "UI_Mode", "Pop_Event", "UI_SelectLv",
+                                                        "UI_GDifferences", "Pop_OverStatistics", "UI_SelectLv",
+                                                        "Pop_LvRwd", "Pop_LvNext", "UI_Menu", "UI_Mode", "UI_Achi"}))
+        << r.out;
+    EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 6, 12, 0})) << r.out;
+    EXPECT_TRUE(hosttest::has(r.out, "screen UI_GDifferences at frame 415")) << r.out;
+    expectEveryAdAnswered(r.out);
+
+    G_GDBase* base = hosttest::savedBase(dir);
+    EXPECT_EQ(base->m_playTimes[0], 1);
+    EXPECT_EQ(base->getMoney(G_GDBase::MONEY_GOLD), 300 + 120);   // level 0's reward, paid once
+    G_GDMode* modes = savedModes(dir);
+    EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_WINS), 1);
+    EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_STAGE_BEST), 1);
+    EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_LVRWD_GOT), 1);
+}
