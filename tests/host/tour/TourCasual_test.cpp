@@ -33,6 +33,29 @@ void stageRewards(Script& s, int from, int to) {
     }
 }
 
+// The places of a rows x cols pair board's tiles: tile (r, c) at (562 + 72 c - 36 (cols - 1),
+// 278 + 72 r - 36 (rows - 1)), the board standing at (562, 278) once it plays.
+std::vector<std::pair<int, int>> tilesOf(int rows, int cols) {
+    std::vector<std::pair<int, int>> tiles;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) tiles.push_back({562 + 72 * c - 36 * (cols - 1), 278 + 72 * r - 36 * (rows - 1)});
+    return tiles;
+}
+
+// Taps every two tiles in turn, `gap` frames between the two and `gap` before the next pair, from
+// frame f until `stop`: a pair that matches goes, one that does not leaves its second tile
+// selected for the next tap to judge; taps on tiles already gone do nothing. Returns the frame
+// after the last tap.
+int tapEveryPair(Script& s, const std::vector<std::pair<int, int>>& tiles, int f, int gap, int stop) {
+    while (f < stop)
+        for (size_t i = 0; i < tiles.size(); ++i)
+            for (size_t j = i + 1; j < tiles.size() && f < stop; ++j, f += 2 * gap) {
+                s.tap(f, tiles[i].first, tiles[i].second);
+                s.tap(f + gap, tiles[j].first, tiles[j].second);
+            }
+    return f;
+}
+
 }  // namespace
 
 // The knife card is unlocked by its ad; stages 0 and 1 are cleared by left throws (each stage
@@ -92,17 +115,8 @@ TEST(TourCasualTest, Mode11PairLevelsUnlockedByItsAdAStageClearedRevivedOnceAndL
     ASSERT_NE(g_entry, nullptr);
     Script s;
     openCard(s, 11, Unlock::Ad);
-    // Tile (r, c) of a rows x cols stage sits at (562 + 72 c - 36 (cols - 1), 278 + 72 r - 36 (rows - 1)).
-    std::vector<std::pair<int, int>> tiles;
-    for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 4; ++col) tiles.push_back({562 + 72 * col - 108, 278 + 72 * row - 36});
-    int f = 451;
-    for (int pass = 0; pass < 4; ++pass)
-        for (size_t i = 0; i < tiles.size(); ++i)
-            for (size_t j = i + 1; j < tiles.size(); ++j, f += 4) {
-                s.tap(f, tiles[i].first, tiles[i].second);
-                s.tap(f + 2, tiles[j].first, tiles[j].second);
-            }
+    // Four times over every pair of stage 0's 2 x 4 tiles (HostPair's taps).
+    const int f = tapEveryPair(s, tilesOf(2, 4), 451, 2, 451 + 4 * 28 * 4);
     stageRewards(s, f + 20, f + 300);
     reviveForGold(s, 4027);
     giveUp(s, 7158);
@@ -176,4 +190,41 @@ TEST(TourCasualTest, Mode13DifferencesLevelZeroFromTheLevelSelectionWonWithTheTu
     EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_WINS), 1);
     EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_STAGE_BEST), 1);
     EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_LVRWD_GOT), 1);
+}
+
+// The pair card (open) leads to its pre-game page; the 6 x 11 board, with no clock, is cleared by
+// tapping every two tiles in turn (a tap a frame; about three rounds of all the pairs, the board
+// reshuffling itself when no match is left) and won; the statistics and the reward lead back to the
+// pre-game page. The round has no clock, so no revive is offered. Back on the head menu more than
+// 120 s on, the lucky wheel and then the online-time rewards open and are closed.
+TEST(TourCasualTest, Mode10PairsBoardClearedByTapsAndWon) {
+    ASSERT_NE(g_entry, nullptr);
+    Script s;
+    openCard(s, 10, Unlock::None);
+    tapEveryPair(s, tilesOf(6, 11), 450, 1, 13547);
+    statisticsAndReward(s, 13547);
+    prepareBack(s, 13867);
+    const int frames = atTheHeadMenu(s, 13867, true, true);
+    eng::testing::TempDir dir, again;
+    const TourRun r = playTwice(dir, again, s.text(), frames);
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(screens(r.out), (std::vector<std::string>{"UI_Cover", "UI_Menu", "UI_Mode", "Pop_Event", "UI_Prepare",
+                                                        "UI_GPair", "Pop_OverStatistics", "Pop_OverReward", "UI_Prepare",
+                                                        "UI_Menu", "UI_Mode", "Pop_Lucky", "Pop_Event", "UI_Achi"}))
+        << r.out;
+    EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 6, 12, 0})) << r.out;
+    EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame 13547")) << r.out;
+    expectEveryAdAnswered(r.out);
+
+    G_GDBase* base = hosttest::savedBase(dir);
+    EXPECT_EQ(base->m_playTimes[0], 1);
+    G_GDMode* modes = savedModes(dir);
+    EXPECT_EQ(modes->getValue(10, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(modes->getValue(10, G_GDMode::VALUE_WINS), 1);
+    const int score = modes->getValue(10, G_GDMode::VALUE_SCORE_LAST);
+    EXPECT_GT(score, 0);
+    EXPECT_GE(modes->getValue(10, G_GDMode::VALUE_TIME_LAST), 250);   // 13 100 frames of play
+    // The purse: 300, plus the gold of award tiles matched and the round's reward (5 % of the
+    // score, at least 1).
+    EXPECT_GE(base->getMoney(G_GDBase::MONEY_GOLD), 300 + std::max(1, int(0.05f * float(score))));
 }
