@@ -5,8 +5,8 @@
 // just cleared, or the pre-game page) and on to the head menu, whose achievements tab answers.
 // Each tour is played twice, in two folders, with the same log and byte-identical saves.
 //
-// The timed modes offer a revive only for a cut bomb and the grid mode none, so these rounds
-// end without one.
+// The timed modes offer a revive only for a cut bomb and the grid mode none, so their rounds end
+// without one.
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -85,35 +85,37 @@ void playFruitTour(const FruitTour& c) {
 
 }  // namespace
 
-// The fruit levels' card opens their level selection; level 0 is won with six swipes; the
-// statistics end the level and the page leaves to the level selection, which pays the level's 100
-// gold with its popup; the level-cleared popup follows and is closed; the back button leads to the
-// head menu.
-TEST(TourFruitTest, Mode5LevelZeroFromTheLevelSelectionWonAndPaid) {
+// The fruit levels' card opens their level selection; in level 0 the first fruits are let fall:
+// three misses offer the revive, taken for gold; then swipes cut fruits to the level's target and
+// the level is won; the statistics end the level and the page leaves to the level selection, which
+// pays the level's 100 gold with its popup; the level-cleared popup follows and is closed; the back
+// button leads to the head menu.
+TEST(TourFruitTest, Mode5LevelZeroFromTheLevelSelectionMissedRevivedWonAndPaid) {
     ASSERT_NE(g_entry, nullptr);
     Script s;
     const int card = openCard(s, 5, Unlock::None, false);
     s.tap(card + 40, 140, 388);   // level 0
-    swipes(s, card + 100, 6);
-    statisticsOfALevel(s, 756);
-    s.tap(900, 392, 128);   // the level reward's close: the level-cleared popup follows
-    s.tap(940, 392, 128);   // and its close
-    levelsBack(s, 980);
-    const int frames = atTheHeadMenu(s, 980, true);
+    reviveForGold(s, 687);
+    swipes(s, 730, 12);
+    statisticsOfALevel(s, 1215);
+    s.tap(1359, 392, 128);   // the level reward's close: the level-cleared popup follows
+    s.tap(1399, 392, 128);   // and its close
+    levelsBack(s, 1439);
+    const int frames = atTheHeadMenu(s, 1439, false);
     eng::testing::TempDir dir, again;
     const TourRun r = playTwice(dir, again, s.text(), frames);
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(screens(r.out), (std::vector<std::string>{"UI_Cover", "UI_Menu", "UI_Mode", "Pop_Event", "UI_SelectLv",
-                                                        "UI_GFruit", "Pop_OverStatistics", "UI_SelectLv", "Pop_LvRwd",
-                                                        "Pop_LvNext", "UI_Menu", "UI_Mode", "Pop_Lucky", "UI_Achi"}))
+                                                        "UI_GFruit", "Pop_Revive", "Pop_OverStatistics", "UI_SelectLv",
+                                                        "Pop_LvRwd", "Pop_LvNext", "UI_Menu", "UI_Mode", "UI_Achi"}))
         << r.out;
-    EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 6, 12, 0})) << r.out;
-    EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame 756")) << r.out;
+    EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 7, 8, 9, 0, 6, 12, 0})) << r.out;
+    EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame 1215")) << r.out;
     expectEveryAdAnswered(r.out);
 
     G_GDBase* base = hosttest::savedBase(dir);
     EXPECT_EQ(base->m_playTimes[0], 1);
-    EXPECT_EQ(base->getMoney(G_GDBase::MONEY_GOLD), 300 + 100);   // level 0's reward, paid once
+    EXPECT_EQ(base->getMoney(G_GDBase::MONEY_GOLD), 300 - 300 + 100);   // the revive; level 0's reward, paid once
     G_GDMode* modes = savedModes(dir);
     EXPECT_EQ(modes->getValue(5, G_GDMode::VALUE_PLAYS), 1);
     EXPECT_EQ(modes->getValue(5, G_GDMode::VALUE_WINS), 1);
