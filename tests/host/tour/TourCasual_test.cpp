@@ -152,11 +152,12 @@ TEST(TourCasualTest, Mode11PairLevelsUnlockedByItsAdAStageClearedRevivedOnceAndL
 }
 
 // The differences card opens their level selection; level 0 is played with its tutorial (a wrong
-// tap at the first step is free, area 1 before area 0 is ignored, then areas 0, 1 and 2: HostDifferences'
-// taps) and won; the statistics end the level and the page leaves to the level selection, which
-// pays the level's 120 gold with its popup; the level-cleared popup follows and is closed; the back
-// button leads to the head menu. The level's clock (120 s) is not run out, so no revive is offered.
-TEST(TourCasualTest, Mode13DifferencesLevelZeroFromTheLevelSelectionWonWithTheTutorialAndPaid) {
+// tap at the first step is free, area 1 before area 0 is ignored, then areas 0 and 1: HostDifferences'
+// taps); three wrong taps take 60 s off the clock, which runs out: the offer revives for gold (the
+// clock starts again); area 2 wins the level. The statistics end it and the page leaves to the level
+// selection, which pays the level's 120 gold with its popup; the level-cleared popup follows and is
+// closed; the back button leads to the head menu.
+TEST(TourCasualTest, Mode13DifferencesLevelZeroFromTheLevelSelectionRevivedWonAndPaid) {
     ASSERT_NE(g_entry, nullptr);
     Script s;
     const int card = openCard(s, 13, Unlock::None, false);
@@ -165,26 +166,29 @@ TEST(TourCasualTest, Mode13DifferencesLevelZeroFromTheLevelSelectionWonWithTheTu
     s.tap(452, 182, 130);   // area 1 before area 0: ignored
     s.tap(462, 92, 130);
     s.tap(482, 182, 130);
-    s.tap(502, 272, 130);
-    statisticsOfALevel(s, 597);
-    s.tap(741, 392, 128);   // the level reward's close: the level-cleared popup follows
-    s.tap(781, 392, 128);   // and its close
-    levelsBack(s, 821);
-    const int frames = atTheHeadMenu(s, 821, false);
+    s.every(500, 530, 10, "tap 137 195");   // three wrong taps: -60 s
+    reviveForGold(s, 3455);                 // the clock ran out at frame 3417
+    s.tap(3505, 272, 130);                  // area 2
+    statisticsOfALevel(s, 3600);
+    s.tap(3744, 392, 128);   // the level reward's close: the level-cleared popup follows
+    s.tap(3784, 392, 128);   // and its close
+    levelsBack(s, 3824);
+    const int frames = atTheHeadMenu(s, 3824, false);
     eng::testing::TempDir dir, again;
     const TourRun r = playTwice(dir, again, s.text(), frames);
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(screens(r.out), (std::vector<std::string>{"UI_Cover", "UI_Menu", "UI_Mode", "Pop_Event", "UI_SelectLv",
-                                                        "UI_GDifferences", "Pop_OverStatistics", "UI_SelectLv",
+                                                        "UI_GDifferences", "Pop_Revive", "Pop_OverStatistics", "UI_SelectLv",
                                                         "Pop_LvRwd", "Pop_LvNext", "UI_Menu", "UI_Mode", "UI_Achi"}))
         << r.out;
-    EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 6, 12, 0})) << r.out;
+    EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 7, 8, 9, 0, 6, 12, 0})) << r.out;
     EXPECT_TRUE(hosttest::has(r.out, "screen UI_GDifferences at frame 415")) << r.out;
+    EXPECT_TRUE(hosttest::has(r.out, "run state 7 at frame 3417"));   // 120 s less 60 s after the entry
     expectEveryAdAnswered(r.out);
 
     G_GDBase* base = hosttest::savedBase(dir);
     EXPECT_EQ(base->m_playTimes[0], 1);
-    EXPECT_EQ(base->getMoney(G_GDBase::MONEY_GOLD), 300 + 120);   // level 0's reward, paid once
+    EXPECT_EQ(base->getMoney(G_GDBase::MONEY_GOLD), 300 - 300 + 120);   // the revive; level 0's reward, paid once
     G_GDMode* modes = savedModes(dir);
     EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_PLAYS), 1);
     EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_WINS), 1);
