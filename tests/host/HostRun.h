@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -68,21 +70,22 @@ inline void takeOnlineRewards(const eng::testing::TempDir& dir, int day = 15) {
     for (int i = 0; i < Y_Arcade::G_GDBase::kOnlineRwdCnt; ++i) base.setOnlineRwdGet(i);
 }
 
-// runHost in a child process: the framework keeps the first writable folder a process uses, so a
-// second run in another folder needs a fresh process. The printed lines come back through
-// dir/out.txt; `code` is the child's exit code (-1 when it did not exit). `before` runs in the
-// child first (to prepare saves there), when given.
+// runHost in a child process: the framework keeps the first writable folder a process uses, so
+// runs in several folders need fresh processes. The printed lines come back through dir/out.txt;
+// `code` is the child's exit code (-1 when it did not exit). The child ends through exit(), so a
+// leak check of the sanitizers runs on it and fails its exit code.
 inline std::string runHostInChild(const eng::testing::TempDir& dir, const std::string& script, int frames, int& code,
-                                  const std::function<void()>& before = nullptr, int day = 15) {
+                                  int day = 15) {
     code = -1;
+    std::cout.flush();
+    std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0) return {};
     if (pid == 0) {
-        if (before) before();
         int c = -1;
         const std::string out = runHost(dir, script, frames, c, day);
         std::ofstream(dir.file("out.txt")) << out;
-        ::_exit(c);
+        std::exit(c);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);

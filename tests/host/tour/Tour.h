@@ -1,20 +1,18 @@
 // What the tour scripts share: the head menu's fixed points and roads (the online-time rewards of
 // the first entry closed, a card brought into view and opened, unlocked first when it is locked),
 // the round's end popups, the ways back, and the run of a tour: twice, in two folders, with the
-// same printed lines and byte-identical saves (the second run in a child process, since the
-// framework keeps the first writable folder it sees).
+// same printed lines and byte-identical saves (each run in a process of its own, since the
+// framework keeps the first writable folder a process sees).
 //
 // Points are design points (y up) of the shipped scene files; frames are host ticks.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GDMode.h"
 #include "host/HostRun.h"
@@ -160,30 +158,40 @@ inline void expectEveryAdAnswered(const std::string& out) {
     EXPECT_EQ(out.find("answers no request"), std::string::npos);
 }
 
-// The saved mode record of dir/w (the writable path is pointed there).
-inline Y_Arcade::G_GDMode* savedModes(const eng::testing::TempDir& dir) {
-    hosttest::savedBase(dir);
-    Y_Arcade::G_GDMode* modes = Y_Arcade::G_GD::getShared()->getMode();
-    modes->load();
-    return modes;
-}
+// The records a run saved in dir/w, read from the files' bytes (no framework state is touched, so
+// any number of tours can be checked in one process).
+class Saved {
+public:
+    explicit Saved(const eng::testing::TempDir& dir)
+        : m_base(hosttest::savedInts(dir, "gd_base.sav")), m_modes(hosttest::savedInts(dir, "gd_mode.sav")) {}
+    // "gd_base.sav": format, first date, save date, the purse, the items, the play count.
+    int gold() const { return at(m_base, 3 + Y_Arcade::G_GDBase::MONEY_GOLD); }
+    int plays() const { return at(m_base, 3 + Y_Arcade::G_GDBase::MONEY_CNT + Y_Arcade::G_GDBase::ITEM_CNT); }
+    // "gd_mode.sav": format, 16 modes, 14 values, then per mode its lock and its values.
+    bool locked(int mode) const { return at(m_modes, 3 + 15 * size_t(mode)) != 0; }
+    int value(int mode, int v) const { return at(m_modes, 3 + 15 * size_t(mode) + 1 + size_t(v)); }
+
+private:
+    static int at(const std::vector<int>& ints, size_t i) {
+        EXPECT_LT(i, ints.size());
+        return i < ints.size() ? ints[i] : -1;
+    }
+    std::vector<int> m_base, m_modes;
+};
 
 struct TourRun {
     int code = -1;
     std::string out;
 };
 
-// The tour played twice: first in a child process in `again`, then here in `dir` (whose saves the
-// caller reads back); both logs and every saved file must be the same. `prepare` fills a folder's
-// writable part before its run (in the run's own process), when given.
+// The tour played twice, each time in a child process: in `dir` (whose saves the caller reads
+// back) and in `again`; both logs and every saved file must be the same.
 inline TourRun playTwice(const eng::testing::TempDir& dir, const eng::testing::TempDir& again, const std::string& script,
-                     int frames, const std::function<void(const eng::testing::TempDir&)>& prepare = nullptr) {
-    int againCode = -1;
-    const std::string againOut =
-        hosttest::runHostInChild(again, script, frames, againCode, [&] { if (prepare) prepare(again); });
-    if (prepare) prepare(dir);
+                         int frames) {
     TourRun r;
-    r.out = hosttest::runHost(dir, script, frames, r.code);
+    r.out = hosttest::runHostInChild(dir, script, frames, r.code);
+    int againCode = -1;
+    const std::string againOut = hosttest::runHostInChild(again, script, frames, againCode);
     EXPECT_EQ(againCode, r.code);
     EXPECT_EQ(againOut, r.out) << "the second run printed other lines";
     const std::map<std::string, std::string> first = hosttest::savedFiles(dir), second = hosttest::savedFiles(again);

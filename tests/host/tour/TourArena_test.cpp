@@ -113,22 +113,21 @@ void playArenaTour(const ArenaTour& c) {
     }
     expectEveryAdAnswered(r.out);
 
-    Y_Arcade::G_GDBase* base = hosttest::savedBase(dir);
-    EXPECT_EQ(base->m_playTimes[0], 1);
-    const int gold = base->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD);
+    const Saved saved(dir);
+    EXPECT_EQ(saved.plays(), 1);
+    const int gold = saved.gold();
     if (c.mode == 17) {
         // The team mode keeps no record of its own: only the base play count and the purse (300,
         // less the revive's 300, plus the least reward).
         EXPECT_EQ(gold, 1);
         return;
     }
-    G_GDMode* modes = savedModes(dir);
-    EXPECT_EQ(modes->getValue(c.mode, G_GDMode::VALUE_PLAYS), 1);
-    EXPECT_EQ(modes->getValue(c.mode, G_GDMode::VALUE_WINS), 0);
-    EXPECT_EQ(modes->getValue(c.mode, G_GDMode::VALUE_STAGE_LAST), 0);
-    EXPECT_FALSE(modes->isLocked(c.mode)) << "unlocked by its ad";
-    const int score = modes->getValue(c.mode, G_GDMode::VALUE_SCORE_LAST);
-    const int kills = modes->getValue(c.mode, G_GDMode::VALUE_KILLS_LAST);
+    EXPECT_EQ(saved.value(c.mode, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(saved.value(c.mode, G_GDMode::VALUE_WINS), 0);
+    EXPECT_EQ(saved.value(c.mode, G_GDMode::VALUE_STAGE_LAST), 0);
+    EXPECT_FALSE(saved.locked(c.mode)) << "unlocked by its ad";
+    const int score = saved.value(c.mode, G_GDMode::VALUE_SCORE_LAST);
+    const int kills = saved.value(c.mode, G_GDMode::VALUE_KILLS_LAST);
     // The purse: 300, less the revive's 300, plus the round's reward: 2 % of the score in the snake
     // modes, 5 a kill in the sword mode, 10 a point of score up to 200 in the car mode; at least 1.
     if (c.mode == 4) {
@@ -169,14 +168,13 @@ TEST(TourArenaTest, Mode1FirstVirusLevelStraightFromTheCardWithTheTutorialRevive
     EXPECT_TRUE(hosttest::has(r.out, "screen UI_SelectLv at frame 1103"));
     expectEveryAdAnswered(r.out);
 
-    Y_Arcade::G_GDBase* base = hosttest::savedBase(dir);
-    EXPECT_EQ(base->m_playTimes[0], 1);
-    EXPECT_EQ(base->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD), 0);   // the revive's 300; a level pays on the level page
-    G_GDMode* modes = savedModes(dir);
-    EXPECT_EQ(modes->getValue(1, G_GDMode::VALUE_PLAYS), 1);
-    EXPECT_EQ(modes->getValue(1, G_GDMode::VALUE_WINS), 0);
-    EXPECT_EQ(modes->getValue(1, G_GDMode::VALUE_STAGE_BEST), 0);
-    EXPECT_EQ(modes->getValue(1, G_GDMode::VALUE_LVRWD_GOT), 0);
+    const Saved saved(dir);
+    EXPECT_EQ(saved.plays(), 1);
+    EXPECT_EQ(saved.gold(), 0);   // the revive's 300; a level pays on the level page
+    EXPECT_EQ(saved.value(1, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(saved.value(1, G_GDMode::VALUE_WINS), 0);
+    EXPECT_EQ(saved.value(1, G_GDMode::VALUE_STAGE_BEST), 0);
+    EXPECT_EQ(saved.value(1, G_GDMode::VALUE_LVRWD_GOT), 0);
 }
 
 TEST(TourArenaTest, Mode0SnakeKingUnlockedByItsPopupDiesRevivesAndLoses) {

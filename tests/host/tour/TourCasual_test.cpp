@@ -17,7 +17,6 @@ extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
 namespace {
 
-using Y_Arcade::G_GDBase;
 using Y_Arcade::G_GDMode;
 using namespace tour;
 
@@ -90,16 +89,15 @@ TEST(TourCasualTest, Mode9KnifeUnlockedByItsAdTwoStagesClearedRevivedOnceAndLost
     EXPECT_TRUE(hosttest::has(r.out, "sdk: ad 11 answers kind 2 id 11"));
     expectEveryAdAnswered(r.out);
 
-    G_GDBase* base = hosttest::savedBase(dir);
-    EXPECT_EQ(base->m_playTimes[0], 1);
-    const int gold = base->getMoney(G_GDBase::MONEY_GOLD);
-    G_GDMode* modes = savedModes(dir);
-    EXPECT_FALSE(modes->isLocked(9));
-    EXPECT_EQ(modes->getValue(9, G_GDMode::VALUE_PLAYS), 1);
-    EXPECT_EQ(modes->getValue(9, G_GDMode::VALUE_WINS), 0);
-    EXPECT_EQ(modes->getValue(9, G_GDMode::VALUE_STAGE_LAST), 0);
+    const Saved saved(dir);
+    EXPECT_EQ(saved.plays(), 1);
+    const int gold = saved.gold();
+    EXPECT_FALSE(saved.locked(9));
+    EXPECT_EQ(saved.value(9, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(saved.value(9, G_GDMode::VALUE_WINS), 0);
+    EXPECT_EQ(saved.value(9, G_GDMode::VALUE_STAGE_LAST), 0);
     // 7 + 8 knives at 1 point and the knives that stuck in stage 2, fruits at 5.
-    EXPECT_GE(modes->getValue(9, G_GDMode::VALUE_SCORE_LAST), 15);
+    EXPECT_GE(saved.value(9, G_GDMode::VALUE_SCORE_LAST), 15);
     // The purse: 300, less the revive's 300, plus 30 for each stage reward claimed and the round's
     // reward (at least 1, at most 200).
     EXPECT_GE(gold, 2 * 30 + 1);
@@ -137,15 +135,14 @@ TEST(TourCasualTest, Mode11PairLevelsUnlockedByItsAdAStageClearedRevivedOnceAndL
     EXPECT_TRUE(hosttest::has(r.out, "sdk: ad 11 answers kind 2 id 11"));
     expectEveryAdAnswered(r.out);
 
-    G_GDBase* base = hosttest::savedBase(dir);
-    EXPECT_EQ(base->m_playTimes[0], 1);
-    const int gold = base->getMoney(G_GDBase::MONEY_GOLD);
-    G_GDMode* modes = savedModes(dir);
-    EXPECT_FALSE(modes->isLocked(11));
-    EXPECT_EQ(modes->getValue(11, G_GDMode::VALUE_PLAYS), 1);
-    EXPECT_EQ(modes->getValue(11, G_GDMode::VALUE_WINS), 0);
-    EXPECT_EQ(modes->getValue(11, G_GDMode::VALUE_STAGE_LAST), 1);   // lost in stage 1, which stage 0's pass recorded
-    EXPECT_EQ(modes->getValue(11, G_GDMode::VALUE_TIME_LAST), 60);   // stage 1's clock
+    const Saved saved(dir);
+    EXPECT_EQ(saved.plays(), 1);
+    const int gold = saved.gold();
+    EXPECT_FALSE(saved.locked(11));
+    EXPECT_EQ(saved.value(11, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(saved.value(11, G_GDMode::VALUE_WINS), 0);
+    EXPECT_EQ(saved.value(11, G_GDMode::VALUE_STAGE_LAST), 1);   // lost in stage 1, which stage 0's pass recorded
+    EXPECT_EQ(saved.value(11, G_GDMode::VALUE_TIME_LAST), 60);   // stage 1's clock
     // The purse: 300, less the revive's 300, plus 30 for stage 0's reward, the gold of award tiles
     // matched and the round's reward (at least 1).
     EXPECT_GE(gold, 30 + 1);
@@ -186,14 +183,13 @@ TEST(TourCasualTest, Mode13DifferencesLevelZeroFromTheLevelSelectionRevivedWonAn
     EXPECT_TRUE(hosttest::has(r.out, "run state 7 at frame 3417"));   // 120 s less 60 s after the entry
     expectEveryAdAnswered(r.out);
 
-    G_GDBase* base = hosttest::savedBase(dir);
-    EXPECT_EQ(base->m_playTimes[0], 1);
-    EXPECT_EQ(base->getMoney(G_GDBase::MONEY_GOLD), 300 - 300 + 120);   // the revive; level 0's reward, paid once
-    G_GDMode* modes = savedModes(dir);
-    EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_PLAYS), 1);
-    EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_WINS), 1);
-    EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_STAGE_BEST), 1);
-    EXPECT_EQ(modes->getValue(13, G_GDMode::VALUE_LVRWD_GOT), 1);
+    const Saved saved(dir);
+    EXPECT_EQ(saved.plays(), 1);
+    EXPECT_EQ(saved.gold(), 300 - 300 + 120);   // the revive; level 0's reward, paid once
+    EXPECT_EQ(saved.value(13, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(saved.value(13, G_GDMode::VALUE_WINS), 1);
+    EXPECT_EQ(saved.value(13, G_GDMode::VALUE_STAGE_BEST), 1);
+    EXPECT_EQ(saved.value(13, G_GDMode::VALUE_LVRWD_GOT), 1);
 }
 
 // The pair card (open) leads to its pre-game page; the 6 x 11 board, with no clock, is cleared by
@@ -220,15 +216,14 @@ TEST(TourCasualTest, Mode10PairsBoardClearedByTapsAndWon) {
     EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame 13547")) << r.out;
     expectEveryAdAnswered(r.out);
 
-    G_GDBase* base = hosttest::savedBase(dir);
-    EXPECT_EQ(base->m_playTimes[0], 1);
-    G_GDMode* modes = savedModes(dir);
-    EXPECT_EQ(modes->getValue(10, G_GDMode::VALUE_PLAYS), 1);
-    EXPECT_EQ(modes->getValue(10, G_GDMode::VALUE_WINS), 1);
-    const int score = modes->getValue(10, G_GDMode::VALUE_SCORE_LAST);
+    const Saved saved(dir);
+    EXPECT_EQ(saved.plays(), 1);
+    EXPECT_EQ(saved.value(10, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(saved.value(10, G_GDMode::VALUE_WINS), 1);
+    const int score = saved.value(10, G_GDMode::VALUE_SCORE_LAST);
     EXPECT_GT(score, 0);
-    EXPECT_GE(modes->getValue(10, G_GDMode::VALUE_TIME_LAST), 250);   // 13 100 frames of play
+    EXPECT_GE(saved.value(10, G_GDMode::VALUE_TIME_LAST), 250);   // 13 100 frames of play
     // The purse: 300, plus the gold of award tiles matched and the round's reward (5 % of the
     // score, at least 1).
-    EXPECT_GE(base->getMoney(G_GDBase::MONEY_GOLD), 300 + std::max(1, int(0.05f * float(score))));
+    EXPECT_GE(saved.gold(), 300 + std::max(1, int(0.05f * float(score))));
 }

@@ -20,7 +20,6 @@ extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
 namespace {
 
-using Y_Arcade::G_GDBase;
 using Y_Arcade::G_GDMode;
 using namespace tour;
 
@@ -70,17 +69,16 @@ void playFruitTour(const FruitTour& c) {
     EXPECT_TRUE(hosttest::has(r.out, "sdk: ad 11 answers kind 2 id 11"));
     expectEveryAdAnswered(r.out);
 
-    G_GDBase* base = hosttest::savedBase(dir);
-    EXPECT_EQ(base->m_playTimes[0], 1);
-    G_GDMode* modes = savedModes(dir);
-    EXPECT_FALSE(modes->isLocked(c.mode));
-    EXPECT_EQ(modes->getValue(c.mode, G_GDMode::VALUE_PLAYS), 1);
-    EXPECT_EQ(modes->getValue(c.mode, G_GDMode::VALUE_WINS), won ? 1 : 0);
-    EXPECT_EQ(modes->getValue(c.mode, G_GDMode::VALUE_STAGE_LAST), won ? 1 : 0);
-    const int score = modes->getValue(c.mode, G_GDMode::VALUE_SCORE_LAST);
+    const Saved saved(dir);
+    EXPECT_EQ(saved.plays(), 1);
+    EXPECT_FALSE(saved.locked(c.mode));
+    EXPECT_EQ(saved.value(c.mode, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(saved.value(c.mode, G_GDMode::VALUE_WINS), won ? 1 : 0);
+    EXPECT_EQ(saved.value(c.mode, G_GDMode::VALUE_STAGE_LAST), won ? 1 : 0);
+    const int score = saved.value(c.mode, G_GDMode::VALUE_SCORE_LAST);
     if (c.swipes > 0) EXPECT_GT(score, 0);
     // The purse: 300 (the unlock was the ad's), plus the round's reward.
-    EXPECT_EQ(base->getMoney(G_GDBase::MONEY_GOLD), 300 + std::min(200, std::max(1, int(c.rate * float(score)))));
+    EXPECT_EQ(saved.gold(), 300 + std::min(200, std::max(1, int(c.rate * float(score)))));
 }
 
 }  // namespace
@@ -113,15 +111,14 @@ TEST(TourFruitTest, Mode5LevelZeroFromTheLevelSelectionMissedRevivedWonAndPaid) 
     EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame 1215")) << r.out;
     expectEveryAdAnswered(r.out);
 
-    G_GDBase* base = hosttest::savedBase(dir);
-    EXPECT_EQ(base->m_playTimes[0], 1);
-    EXPECT_EQ(base->getMoney(G_GDBase::MONEY_GOLD), 300 - 300 + 100);   // the revive; level 0's reward, paid once
-    G_GDMode* modes = savedModes(dir);
-    EXPECT_EQ(modes->getValue(5, G_GDMode::VALUE_PLAYS), 1);
-    EXPECT_EQ(modes->getValue(5, G_GDMode::VALUE_WINS), 1);
-    EXPECT_EQ(modes->getValue(5, G_GDMode::VALUE_STAGE_BEST), 1);
-    EXPECT_EQ(modes->getValue(5, G_GDMode::VALUE_LVRWD_GOT), 1);
-    EXPECT_GE(modes->getValue(5, G_GDMode::VALUE_SCORE_LAST), 30);   // level 0's target
+    const Saved saved(dir);
+    EXPECT_EQ(saved.plays(), 1);
+    EXPECT_EQ(saved.gold(), 300 - 300 + 100);   // the revive; level 0's reward, paid once
+    EXPECT_EQ(saved.value(5, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(saved.value(5, G_GDMode::VALUE_WINS), 1);
+    EXPECT_EQ(saved.value(5, G_GDMode::VALUE_STAGE_BEST), 1);
+    EXPECT_EQ(saved.value(5, G_GDMode::VALUE_LVRWD_GOT), 1);
+    EXPECT_GE(saved.value(5, G_GDMode::VALUE_SCORE_LAST), 30);   // level 0's target
 }
 
 TEST(TourFruitTest, Mode6FruitRushUnlockedByItsAdPlayedForItsMinuteAndWon) {
