@@ -179,6 +179,15 @@ private:
     std::vector<int> m_base, m_modes;
 };
 
+// A level mode's record after a run whose only round won its first level, paid on the level page.
+inline void expectFirstLevelWonAndPaid(const Saved& saved, int mode) {
+    EXPECT_EQ(saved.plays(), 1);
+    EXPECT_EQ(saved.value(mode, Y_Arcade::G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(saved.value(mode, Y_Arcade::G_GDMode::VALUE_WINS), 1);
+    EXPECT_EQ(saved.value(mode, Y_Arcade::G_GDMode::VALUE_STAGE_BEST), 1);
+    EXPECT_EQ(saved.value(mode, Y_Arcade::G_GDMode::VALUE_LVRWD_GOT), 1);
+}
+
 struct TourRun {
     int code = -1;
     std::string out;

@@ -184,12 +184,8 @@ TEST(TourCasualTest, Mode13DifferencesLevelZeroFromTheLevelSelectionRevivedWonAn
     expectEveryAdAnswered(r.out);
 
     const Saved saved(dir);
-    EXPECT_EQ(saved.plays(), 1);
+    expectFirstLevelWonAndPaid(saved, 13);
     EXPECT_EQ(saved.gold(), 300 - 300 + 120);   // the revive; level 0's reward, paid once
-    EXPECT_EQ(saved.value(13, G_GDMode::VALUE_PLAYS), 1);
-    EXPECT_EQ(saved.value(13, G_GDMode::VALUE_WINS), 1);
-    EXPECT_EQ(saved.value(13, G_GDMode::VALUE_STAGE_BEST), 1);
-    EXPECT_EQ(saved.value(13, G_GDMode::VALUE_LVRWD_GOT), 1);
 }
 
 // The pair card (open) leads to its pre-game page; the 6 x 11 board, with no clock, is cleared by

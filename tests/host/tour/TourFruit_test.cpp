@@ -112,12 +112,8 @@ TEST(TourFruitTest, Mode5LevelZeroFromTheLevelSelectionMissedRevivedWonAndPaid) 
     expectEveryAdAnswered(r.out);
 
     const Saved saved(dir);
-    EXPECT_EQ(saved.plays(), 1);
+    expectFirstLevelWonAndPaid(saved, 5);
     EXPECT_EQ(saved.gold(), 300 - 300 + 100);   // the revive; level 0's reward, paid once
-    EXPECT_EQ(saved.value(5, G_GDMode::VALUE_PLAYS), 1);
-    EXPECT_EQ(saved.value(5, G_GDMode::VALUE_WINS), 1);
-    EXPECT_EQ(saved.value(5, G_GDMode::VALUE_STAGE_BEST), 1);
-    EXPECT_EQ(saved.value(5, G_GDMode::VALUE_LVRWD_GOT), 1);
     EXPECT_GE(saved.value(5, G_GDMode::VALUE_SCORE_LAST), 30);   // level 0's target
 }
 
