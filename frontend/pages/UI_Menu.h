@@ -27,6 +27,9 @@
 //   reached through FrontScreens and skipped when absent; a switch to such a tab still changes the
 //   show index and the buttons.
 // - A tab page whose build fails is skipped the same way.
+// - The anti-addiction notice counts as showing only while it is shown and has a parent: the
+//   plant home shows the same notice as its own child, and a home that has gone leaves it shown
+//   on no layer, so the menu shows it again.
 #pragma once
 #include "eng/Types.h"
 #include "framework/G_Screen.h"
