@@ -61,7 +61,7 @@ void FrontDoors::install() {
     Pop_ModeUnlock::setPageDoors(&FrontDoors::goVirusLevels, [] {
         if (UI_Mode* list = UI_Mode::peekShared()) list->refreshModeShow();
     });
-    // The popups the round popups open over themselves, as far as this build has them.
+    // The popups the round popups open over themselves.
     PopRoles::set(PopRoles::POP_GIFT, [] { return FrontScreens::get(FrontScreens::POP_GIFT); });
     PopRoles::set(PopRoles::POP_SHOP, [] { return Pop_Shop::getShared(); });
     PopRoles::set(PopRoles::POP_MORE, [] { return FrontScreens::get(FrontScreens::POP_MORE); });
