@@ -8,7 +8,8 @@
 //   showInPlace() runs the entry without the frame's steps (doEnterStart2: the update and the
 //   banner) and then the entry end (doEnterEnd: fully shown, so the button takes touches). The
 //   screen then adds the notice where it wants it; showInPlace() does nothing to a notice that
-//   already has a parent.
+//   already has a parent. Shown on the popup layer again later, it goes back to the layer's
+//   centre.
 #pragma once
 #include "frontend/popups/PopupFrame.h"
 

@@ -500,12 +500,15 @@ TEST_F(MenuTest, TheRealAntiAddictionNoticeOpensAtTheLimitTheSdkReports) {
     eng::Layer* home = eng::Layer::create();
     scene->addChild(home, 5);
     home->addChild(anti->showInPlace());
+    anti->setPosition(640, 360);   // where the plant home puts it
     EXPECT_TRUE(anti->isTouchEnable());
     home->removeFromParent();
     menu = enter();
     eng::host::step();
     EXPECT_TRUE(anti->isReady());
     EXPECT_EQ(anti->getParent(), G_UIMgr::getShared()->getPopLayer());
+    EXPECT_FLOAT_EQ(anti->getPosition().x, 512);
+    EXPECT_FLOAT_EQ(anti->getPosition().y, 288);
 }
 
 TEST_F(MenuTest, LeavingTakesTheTabPageAlongAndStopsTheUpdate) {
