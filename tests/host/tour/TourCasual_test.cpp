@@ -216,6 +216,7 @@ TEST(TourCasualTest, Mode10PairsBoardClearedByTapsAndWon) {
     EXPECT_EQ(saved.plays(), 1);
     EXPECT_EQ(saved.value(10, G_GDMode::VALUE_PLAYS), 1);
     EXPECT_EQ(saved.value(10, G_GDMode::VALUE_WINS), 1);
+    EXPECT_EQ(saved.value(10, G_GDMode::VALUE_STAGE_LAST), 1);   // the board cleared
     const int score = saved.value(10, G_GDMode::VALUE_SCORE_LAST);
     EXPECT_GT(score, 0);
     EXPECT_GE(saved.value(10, G_GDMode::VALUE_TIME_LAST), 250);   // 13 100 frames of play
