@@ -24,9 +24,9 @@ namespace tour {
 using hostround::Script;
 
 // The head menu's first entry has opened the online-time rewards by this frame, and they take
-// touches; once they are closed the menu takes touches 15 frames later.
+// touches; once they are closed the menu takes touches 15 frames later (the roads below start at
+// frame 340).
 constexpr int kFirstTap = 320;
-constexpr int kMenuTouchable = 335;
 
 inline void closeOnlineTime(Script& s, int frame) { s.tap(frame, 920, 500); }
 inline void closeLuckyWheel(Script& s, int frame) { s.tap(frame, 920, 520); }

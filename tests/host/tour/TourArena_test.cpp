@@ -4,8 +4,9 @@
 // pre-game page's start, a round to its end with one revive where the game offers it, the
 // statistics and the reward with their interstitials answered, the way back to the pre-game page
 // and its back button to the head menu, where the lucky wheel of a later entry is closed and the
-// achievements tab answers. Each tour is played twice, in two folders, with the same log and
-// byte-identical saves.
+// achievements tab answers (the virus card, with no level cleared, goes straight into its first
+// level and back through the virus levels). Each tour is played twice, in two folders, with the
+// same log and byte-identical saves.
 #include <gtest/gtest.h>
 #include <jni.h>
 
