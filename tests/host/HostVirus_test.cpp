@@ -66,6 +66,7 @@ G_GDMode* savedModes(const eng::testing::TempDir& dir) {
 TEST(HostVirusTest, TheFirstVirusStageIsClearedByTheJoystickAndItsStageAdvances) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     hostround::Script s;
     s.add(320, "start 1 0");
     for (int f : {400, 450, 500}) s.tap(f, 840, 80);   // the tutorial's three pages
