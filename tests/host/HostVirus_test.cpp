@@ -2,7 +2,8 @@
 // player plays it: the stage started, its tutorial paged through, the snake steered with the
 // joystick to eat until it is long and then driven into the virus until the stage clears; the
 // statistics' interstitial answered and continued; back on the level selection, which pays the
-// cleared stage's gold. Asserted on the printed screens and run states and on the saved records.
+// cleared stage's gold; its popups closed and the next stage started, now without the tutorial.
+// Asserted on the printed screens and run states and on the saved records.
 //
 // Every update the head is inside the virus takes one value off it and one segment off the snake,
 // and a snake at its minimum length dies of the next hit. Stage 0's virus holds 20, so the route
@@ -40,7 +41,8 @@ constexpr Heading kHeadings[] = {{"E", 400, 300}, {"NE", 371, 371}, {"N", 300, 4
                                  {"W", 200, 300}, {"SW", 229, 229}, {"S", 300, 200}, {"SE", 371, 229}};
 
 // "frame heading" pairs: where the joystick is dragged and from which frame. Up to frame 953 the
-// snake eats; at 969 it heads north into the virus, 118 points above its path.
+// snake eats; at 969, 24 segments long and below the virus (which sits at the world's centre), it
+// turns north on a line 56 points left of the centre and runs into it.
 constexpr const char* kRoute =
     "521 E 537 S 545 SE 553 S 561 W 569 SW 577 W 593 SW 601 S 609 E 617 SW 641 S 649 N 657 NE 665 E "
     "673 S 681 SE 697 SW 705 NW 713 E 729 SE 737 N 745 SW 753 SE 761 W 777 N 785 NE 809 N 825 E 833 NE "
@@ -75,6 +77,9 @@ TEST(HostVirusTest, TheFirstVirusStageIsClearedByTheJoystickAndItsStageAdvances)
     s.add(1095, "up 1 300 400");
     s.add(1130, "ad 1");        // the statistics' interstitial ends
     s.tap(1150, 512, 120);      // continue
+    s.tap(1200, 392, 128);      // closes the stage reward; the level-cleared popup follows
+    s.tap(1230, 392, 128);      // closes it
+    s.tap(1270, 326, 388);      // the next level: stage 1
     const hostround::HostRun r = hostround::run(dir, s.text(), 1300);
     ASSERT_EQ(r.code, 0) << r.out;
 
@@ -96,6 +101,11 @@ TEST(HostVirusTest, TheFirstVirusStageIsClearedByTheJoystickAndItsStageAdvances)
     EXPECT_TRUE(hostround::has(r.out, "run state 6 at frame 1164"));
     EXPECT_TRUE(hostround::has(r.out, "screen Pop_LvRwd at frame 1176"));
     EXPECT_EQ(hostround::count(r.out, "screen Pop_OverStatistics"), 1);   // booked once
+    EXPECT_TRUE(hostround::has(r.out, "screen Pop_LvNext at frame 1213"));
+    // The next stage starts from the level selection; with stage 0 won, no tutorial opens.
+    EXPECT_TRUE(hostround::has(r.out, "run state 0 at frame 1271"));
+    EXPECT_TRUE(hostround::has(r.out, "screen UI_GSnake at frame 1283"));
+    EXPECT_EQ(hostround::count(r.out, "screen Pop_TeachVirus"), 1);
 
     // The saves: mode 1 played and won once, its stage advanced to 1, and stage 0's reward taken.
     G_GDMode* record = savedModes(dir);
