@@ -5,8 +5,9 @@
 // just cleared, or the pre-game page) and on to the head menu, whose achievements tab answers.
 // Each tour is played twice, in two folders, with the same log and byte-identical saves.
 //
-// The timed modes offer a revive only for a cut bomb and the grid mode none, so their rounds end
-// without one.
+// Only the fruit levels offer a revive (for three misses or a cut bomb): in the timed modes a bomb
+// costs 10 points and nothing is missed, and the grid mode has none, so their rounds end without
+// one.
 #include <gtest/gtest.h>
 #include <jni.h>
 
