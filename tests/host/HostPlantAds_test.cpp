@@ -71,6 +71,7 @@ TEST(HostPlantAdsTest, AnAdGrantsABombChargeThatTheNextTapSpends) {
 // seven cards cost, plus the kills' 40 by frame 2110 (the bomb's among them): 180, and the earned
 // ad sun's 500 on top.
 struct AdSunCase {
+    const char* name;
     int answer;
     const char* answered;
     int sun;
@@ -98,5 +99,6 @@ TEST_P(HostPlantAdSunTest, TheAdSunPaysFiveHundredOnlyOnAnEarnedAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HostPlantAdSunTest,
-                         ::testing::Values(AdSunCase{15, "sdk: ad 15 answers kind 2 id 15", 680},
-                                           AdSunCase{0, "sdk: ad 0 answers kind 2 id 15", 180}));
+                         ::testing::Values(AdSunCase{"earned", 15, "sdk: ad 15 answers kind 2 id 15", 680},
+                                           AdSunCase{"failed", 0, "sdk: ad 0 answers kind 2 id 15", 180}),
+                         [](const ::testing::TestParamInfo<AdSunCase>& info) { return std::string(info.param.name); });
