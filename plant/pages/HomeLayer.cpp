@@ -22,6 +22,7 @@
 #include "plant/lawn/BulletObj.h"
 #include "plant/lawn/PlantObj.h"
 #include "plant/lawn/ZombiesObj.h"
+#include "plant/mini/MiniGameLayer.h"
 #include "plant/pages/FlowerNode.h"
 #include "plant/popups/MoneyGift.h"
 #include "plant/popups/SunShineGift.h"
@@ -128,6 +129,11 @@ void HomeLayer::initView() {
 
     m_antiNotice = nullptr;
     scheduleUpdate();
+    // After a won battle the bonus game opens once, over everything built so far.
+    if (m_gameData->m_isShowMiniGame) {
+        m_gameData->m_isShowMiniGame = false;
+        if (MiniGameLayer* mini = MiniGameLayer::create()) addChild(mini, 0);
+    }
 }
 
 void HomeLayer::update(float dt) {

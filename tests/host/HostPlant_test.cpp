@@ -50,7 +50,7 @@ std::string winLevelOne() {
     const int later[3][3] = {{0, 1, 0}, {1, 1, 2}, {4, 2, 1}};
     for (int k = 0; k < 4; ++k) drag(470 + 5 * k, first[k][0], first[k][1], first[k][2]);
     for (int k = 0; k < 3; ++k) drag(750 + 5 * k, later[k][0], later[k][1], later[k][2]);
-    return s + "8000 ad 1\n8010 tap 512 176\n8100 tap 48 528\n8150 back\n";
+    return s + "8000 ad 1\n8010 tap 512 176\n8070 tap 512 288\n8100 tap 48 528\n8150 tap 48 528\n8200 back\n";
 }
 
 }  // namespace
@@ -90,13 +90,13 @@ TEST(HostPlantTest, LevelOneWonByDragsThenHomeAndBackToTheHeadMenu) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
     int code = -1;
-    const std::string out = hosttest::runHost(dir, dragToThePlantCard() + winLevelOne(), 8200, code);
+    const std::string out = hosttest::runHost(dir, dragToThePlantCard() + winLevelOne(), 8250, code);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(hosttest::has(out, "scene pushed HomeScene at frame 346")) << out;
     EXPECT_TRUE(hosttest::has(out, "scene replaced GameScene at frame 406"));
     EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 1 id 1 waits for 'ad N'"));   // the win's interstitial
     EXPECT_TRUE(hosttest::has(out, "scene replaced HomeScene at frame 8011"));           // continue
-    EXPECT_TRUE(hosttest::has(out, "scene popped HomeScene at frame 8101"));
+    EXPECT_TRUE(hosttest::has(out, "scene popped HomeScene at frame 8151"));
     EXPECT_EQ(out.find("scene popped "), out.rfind("scene popped "));
     EXPECT_EQ(out.find("screen UI_Menu"), out.rfind("screen UI_Menu"));
     EXPECT_TRUE(hosttest::has(out, "sms_exitGame not exist"));
