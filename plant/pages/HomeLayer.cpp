@@ -64,12 +64,7 @@ void HomeLayer::releaseLawnLists() {
 
 void HomeLayer::initView() {
     const float W = m_layerSize.width, H = m_layerSize.height;
-    m_rootNode = eng::SceneFile::loadNode("home.csb");
-    if (m_rootNode) {
-        m_rootNode->setContentSize(m_layerSize);
-        m_rootNode->setPosition(eng::Vec2{0, 0});
-        addChild(m_rootNode);
-    }
+    addScene("home.csb");
     auto placeX = [](eng::Node* n, float x) {
         if (n) n->setPosition(eng::Vec2{x, n->getPosition().y});
     };
