@@ -9,6 +9,7 @@
 #include "frontend/pages/UI_SelectLv.h"
 #include "frontend/pages/UI_Shop.h"
 #include "frontend/pages/UI_SignIn.h"
+#include "frontend/popups/Pop_Event.h"
 #include "frontend/popups/Pop_Gift.h"
 #include "frontend/popups/Pop_GotShow.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
@@ -43,6 +44,7 @@ void FrontDoors::install() {
     FrontScreens::set(FrontScreens::PAGE_SHOP, [] { return UI_Shop::getShared(); });
     FrontScreens::set(FrontScreens::PAGE_SIGN_IN, [] { return UI_SignIn::getShared(); });
     FrontScreens::set(FrontScreens::POP_SETTING, [] { return Pop_Setting::getShared(); });
+    FrontScreens::set(FrontScreens::POP_EVENT, [] { return Pop_Event::getShared(); });
     FrontScreens::set(FrontScreens::POP_VIP, [] { return Pop_Vip::getShared(); });
     FrontScreens::set(FrontScreens::POP_LUCKY, [] { return Pop_Lucky::getShared(); });
     FrontScreens::set(FrontScreens::POP_MODE_UNLOCK, [] { return Pop_ModeUnlock::getShared(); });

@@ -38,6 +38,7 @@ size_t at(const std::string& out, const std::string& line, size_t from) { return
 TEST(HostCarRoundTest, DrivesSprintsPausesAndLeavesToThePreGamePage) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     int code = -1;
     const std::string out = hosttest::runHost(dir, kScript, 700, code);
     EXPECT_EQ(code, 0);

@@ -117,7 +117,8 @@ const char* const kWatchLines =
     "scene pushed G_GameScene at frame 1\n"
     "screen UI_Cover at frame 151\n"
     "screen UI_Menu at frame 293\n"
-    "screen UI_Mode at frame 293\n";
+    "screen UI_Mode at frame 293\n"
+    "screen Pop_Event at frame 306\n";   // the online-time rewards open on the first entry
 
 class HostDefaultRunTest : public ::testing::TestWithParam<bool> {};
 

@@ -76,6 +76,7 @@ int savedValue(const eng::testing::TempDir& dir, int mode, int v) {
 TEST(HostDifferencesTest, LevelZeroWonWithTheTutorialThenBackToTheLevelSelection) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     const std::string out = runHost(dir, kLevel0, 700);
     const int entered = frameOf(out, "screen UI_GDifferences");
     ASSERT_GT(entered, 320) << out;
@@ -97,6 +98,7 @@ TEST(HostDifferencesTest, LevelZeroWonWithTheTutorialThenBackToTheLevelSelection
 
 TEST(HostDifferencesTest, LevelOneWithAHintThreeWrongTapsATimeOutAReviveAndTheWin) {
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     const std::string out = runHost(dir, kLevel1, 3700);
     EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 2 id 13 waits for 'ad N'")) << out;
     EXPECT_TRUE(hosttest::has(out, "sdk: ad 13 answers kind 2 id 13"));

@@ -3,7 +3,8 @@
 // bar), tap the sign-in day again, then go back to the mode list. The printed screens and the saved
 // "gd_base.sav" prove each step; the same script on the next date signs the second day, and on the
 // same date pays nothing more. Then the locked mode-2 card opens its unlock popup, whose ad unlocks
-// the mode; after a restart the card leads to its pre-game page.
+// the mode; after a restart the card leads to its pre-game page. These scripts start as a player who
+// has taken every online-time reward; a fresh player first closes that popup (the last case).
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -39,6 +40,7 @@ constexpr int kFrames = 620;
 TEST(HostFrontTabsTest, SwitchTheFourTabsAndSignInOnce) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     int code = -1;
     const std::string out = hosttest::runHost(dir, kTabs, kFrames, code);
     EXPECT_EQ(code, 0);
@@ -69,6 +71,7 @@ TEST(HostFrontTabsTest, SwitchTheFourTabsAndSignInOnce) {
 
 TEST(HostFrontTabsTest, TheUnlockPopupsAdUnlocksModeTwoForGood) {
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     int code = -1;
     const std::string out = hosttest::runHost(dir, kUnlockByAd, kFrames, code);
     EXPECT_EQ(code, 0);
@@ -79,4 +82,18 @@ TEST(HostFrontTabsTest, TheUnlockPopupsAdUnlocksModeTwoForGood) {
     const std::string again = hosttest::runHost(dir, "330 tap 942 118\n", kFrames, code);
     EXPECT_EQ(again.find("screen Pop_ModeUnlock"), std::string::npos) << again;
     EXPECT_NE(again.find("screen UI_Prepare at frame "), std::string::npos);
+}
+
+// A fresh player: the head menu's first entry opens the online-time rewards (touchable from frame
+// 320); their close at (920, 500) gives the menu back, and a tab answers at once.
+TEST(HostFrontTabsTest, TheOnlineTimePopupOfTheFirstEntryIsClosedAndTheTabsAnswer) {
+    eng::testing::TempDir dir;
+    int code = -1;
+    const std::string out = hosttest::runHost(dir, "320 tap 920 500\n335 tap 78 546\n", 400, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(has(out, "screen Pop_Event at frame 306")) << out;
+    EXPECT_TRUE(has(out, "screen UI_Achi at frame 348")) << out;
+    // Left open, the popup takes the tab's tap.
+    const std::string open = hosttest::runHost(dir, "335 tap 78 546\n", 400, code);
+    EXPECT_EQ(open.find("screen UI_Achi"), std::string::npos) << open;
 }

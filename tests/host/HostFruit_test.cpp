@@ -57,6 +57,7 @@ std::string popupsFrom(int f) {
 TEST(HostFruitTest, ATimedRoundPlayedWithSwipesEndsThroughTheStatisticsAndTheReward) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     std::ostringstream s;
     s << "320 start 6\n";
     // Forty swipes across the lower half, one a second from frame 420.
@@ -91,6 +92,7 @@ TEST(HostFruitTest, ATimedRoundPlayedWithSwipesEndsThroughTheStatisticsAndTheRew
 TEST(HostFruitTest, AGridRoundLeftAloneIsLostAtStageZero) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     int code = -1;
     const std::string out = hosttest::runHost(dir, "320 start 8\n" + popupsFrom(520), 760, code);
     ASSERT_EQ(code, 0);
@@ -113,6 +115,7 @@ TEST(HostFruitTest, AGridRoundLeftAloneIsLostAtStageZero) {
 TEST(HostFruitTest, AnItemOutOfStockOpensTheShop) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     int code = -1;
     const std::string out = hosttest::runHost(dir, "320 start 7\n400 tap 60 330\n", 450, code);   // the shield
     ASSERT_EQ(code, 0);

@@ -44,6 +44,7 @@ TEST(HostKnifeTest, TwoStagesClearedThenAFailGivenUpAndTheResultsTappedThrough) 
     s.add(1340, "ad 3");                            // the reward's interstitial ends
     s.every(1400, 1480, 20, "tap 512 220");         // claim, once it has popped in
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     const HostRun r = run(dir, s.text(), 1600);
     ASSERT_EQ(r.code, 0) << r.out;
 

@@ -20,6 +20,7 @@
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GDMode.h"
 #include "host/HostApp.h"
+#include "host/HostRun.h"
 #include "testing/FixedDate.h"
 #include "testing/TempDir.h"
 
@@ -88,6 +89,7 @@ struct LevelRun {
 // One run per process: the save folder the framework takes is fixed at its first use.
 void playLevel(const LevelRun& c) {
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     writeVirusSave(dir, 1, 1);
     const std::string out = runHost(dir, c.script, 500);
     EXPECT_TRUE(has(out, "boot phase 4 at frame 307")) << out;
@@ -125,6 +127,7 @@ TEST(HostLevelSelectTest, BackThenFruitCardToLevelZero) {
 TEST(HostLevelSelectTest, TwoPassedLevelsArePaidOnceEach) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     writeVirusSave(dir, 2, 0);
     // Virus level 0 pays 100 gold, level 1 5 diamonds. The reward popup's close button sits at
     // (392, 128), as does the level-cleared popup's.

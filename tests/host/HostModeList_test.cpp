@@ -39,6 +39,7 @@ int savedLock(const eng::testing::TempDir& dir, int mode) {
 TEST(HostModeListTest, ScrollUnlockByAdAndTapTheCard) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     int code = -1;
     const std::string out = hosttest::runHost(dir, std::string(kDrag) + kTapsAndAd + kStartAndBack + "430 back\n", 460, code);
     EXPECT_EQ(code, 0);
@@ -69,6 +70,7 @@ TEST(HostModeListTest, ScrollUnlockByAdAndTapTheCard) {
 TEST(HostModeListTest, WithoutTheDragTheTapsLandOnAnotherCard) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     int code = -1;
     const std::string out = hosttest::runHost(dir, kTapsAndAd, 460, code);
     EXPECT_EQ(code, 0);

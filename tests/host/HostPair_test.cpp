@@ -68,6 +68,7 @@ TEST(HostPairTest, AStageClearedByTapsThenTheClockRunsOutAndTheResultsAreTappedT
     s.add(4170, "ad 3");   // the reward's interstitial ends
     s.every(4230, 4320, 20, "tap 512 220");   // claim
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     const HostRun r = run(dir, s.text(), 4400);
     ASSERT_EQ(r.code, 0) << r.out;
 

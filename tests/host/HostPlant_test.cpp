@@ -58,6 +58,7 @@ std::string winLevelOne() {
 TEST(HostPlantTest, ModeListToHomeToBattleAndBackToTheHeadMenu) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     int code = -1;
     const std::string out = hosttest::runHost(dir, dragToThePlantCard() + kPlay, 700, code);
     EXPECT_EQ(code, 0);
@@ -89,6 +90,7 @@ TEST(HostPlantTest, ModeListToHomeToBattleAndBackToTheHeadMenu) {
 TEST(HostPlantTest, LevelOneWonByDragsThenHomeAndBackToTheHeadMenu) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     int code = -1;
     const std::string out = hosttest::runHost(dir, dragToThePlantCard() + winLevelOne(), 8250, code);
     EXPECT_EQ(code, 0);

@@ -55,6 +55,7 @@ size_t at(const std::string& out, const std::string& line) { return out.find(lin
 TEST(HostPrepareTest, PairSkinBoughtForGoldThenStartedAndTheKnifePageStarted) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     int code = -1;
     const std::string out = hosttest::runHost(dir, kScript, 800, code);
     EXPECT_EQ(code, 0);

@@ -3,6 +3,7 @@
 #pragma once
 #include <jni.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -50,6 +51,17 @@ inline Y_Arcade::G_GDBase* savedBase(const eng::testing::TempDir& dir) {
     Y_Arcade::G_GDBase* base = Y_Arcade::G_GD::getShared()->getBase();
     base->load();
     return base;
+}
+
+// A player who has taken every online-time reward: dir/w starts with a base record saying so, so the
+// head menu does not open the online-time popup over the script's first taps.
+inline void takeOnlineRewards(const eng::testing::TempDir& dir, int day = 15) {
+    eng::testing::fixDate(2026, 1, day);
+    std::filesystem::create_directories(dir.file("w"));
+    eng::Files::shared()->setWritablePath(dir.file("w/"));
+    Y_Arcade::G_GDBase base;   // standalone: the registry is left for the host to build with its tables
+    base.reset();
+    for (int i = 0; i < Y_Arcade::G_GDBase::kOnlineRwdCnt; ++i) base.setOnlineRwdGet(i);
 }
 
 }  // namespace hosttest

@@ -20,6 +20,7 @@
 #include "framework/data/G_GDMode.h"
 #include "framework/data/ModeData.h"
 #include "host/HostApp.h"
+#include "host/HostRun.h"
 #include "host/InputScript.h"
 #include "testing/FixedDate.h"
 #include "testing/TempDir.h"
@@ -86,6 +87,7 @@ G_GDMode* savedModes(const eng::testing::TempDir& dir) {
 TEST(HostSnakeRoundsTest, ATimedRoundRunsOutAndItsResultPopupsLeadBackToTheEntryPage) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     const HostRun r = runScript(dir,
                                 "300 limit 0 6\n"
                                 "320 start 0\n"
@@ -123,6 +125,7 @@ TEST(HostSnakeRoundsTest, ATimedRoundRunsOutAndItsResultPopupsLeadBackToTheEntry
 
 TEST(HostSnakeRoundsTest, ADeathIsRevivedByAnAdAndTheRoundGoesOn) {
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     const HostRun r = runScript(dir,
                                 "320 start 0\n"
                                 "360 down 1 300 250\n"

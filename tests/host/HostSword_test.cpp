@@ -57,6 +57,7 @@ std::string roundScript() {
 TEST(HostSwordTest, ARoundFromThePreGamePageToTheStatisticsAndBack) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
     int code = -1;
     const std::string out = hosttest::runHost(dir, roundScript(), 1600, code);
     ASSERT_EQ(code, 0);
