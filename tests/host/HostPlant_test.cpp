@@ -51,7 +51,7 @@ TEST(HostPlantTest, ModeListToHomeToBattleAndBackToTheHeadMenu) {
     eng::testing::TempDir dir;
     hosttest::takeOnlineRewards(dir);
     int code = -1;
-    const std::string out = hosttest::runHost(dir, hosttest::plant::dragToThePlantCard(320) + kPauseRoad, 700, code);
+    const std::string out = hosttest::runHost(dir, hosttest::dragModeListToThePlantCard(320) + kPauseRoad, 700, code);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(hosttest::has(out, "boot phase 4 at frame 307")) << out;
     EXPECT_TRUE(hosttest::has(out, "scene pushed HomeScene at frame 346"));
@@ -84,7 +84,7 @@ TEST(HostPlantTest, LevelOneWonThenTheBonusGameThenTheHeadMenuAndLevelTwoOnTheNe
     hosttest::takeOnlineRewards(dir);
     hosttest::plant::freshGenerator();
     int code = -1;
-    const std::string out = hosttest::runHost(dir, hosttest::plant::dragToThePlantCard(320) + winLevelOne(), 8750, code);
+    const std::string out = hosttest::runHost(dir, hosttest::dragModeListToThePlantCard(320) + winLevelOne(), 8750, code);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(hosttest::has(out, "scene pushed HomeScene at frame 346")) << out;
     EXPECT_TRUE(hosttest::has(out, "scene replaced GameScene at frame 406"));
@@ -114,7 +114,7 @@ TEST(HostPlantTest, LevelOneWonThenTheBonusGameThenTheHeadMenuAndLevelTwoOnTheNe
     // The next run on the same folder: the home shows level 2, and no bonus game opens.
     using namespace hosttest::plant;
     const std::string again = hosttest::runHost(
-        dir, dragToThePlantCard(320) + at(345, kCard) + at(400, kLevelLabel) + at(420, kBack) + at(450, "back"), 480, code);
+        dir, hosttest::dragModeListToThePlantCard(320) + at(345, kCard) + at(400, kLevelLabel) + at(420, kBack) + at(450, "back"), 480, code);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(hosttest::has(again, "scene pushed HomeScene at frame 346")) << again;
     EXPECT_TRUE(hosttest::has(again, "text at 504 528: \"2\"")) << again;

@@ -40,7 +40,7 @@ constexpr int kFrames = kBackAt + 50;
 
 std::string tour() {
     return at(320, "tap 920 500") +   // the online-time popup's close
-           dragToThePlantCard(340) + at(365, kCard) + at(400, kPlay) +
+           hosttest::dragModeListToThePlantCard(340) + at(365, kCard) + at(400, kPlay) +
            // Lost: nothing planted; the loss's interstitial answered, then its continue.
            at(kLostAt + 12, "ad 1") + at(kLostAt + 22, kContinue) + at(kSecondBattle - 26, kPlay) +
            winningDrags(kSecondBattle) + at(kSecondBattle + kWinAfter, "ad 1") + at(kWonHome - 1, kContinue) +
