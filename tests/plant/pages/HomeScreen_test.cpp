@@ -214,6 +214,10 @@ TEST_F(HomeScreenTest, AntiNoticeOnlyWhenSwitchedOnAndUsedUpAndOnlyOnce) {
     EXPECT_FLOAT_EQ(360, layer->getAntiNotice()->getPosition().y);
     // The layer holds only its child's reference.
     EXPECT_EQ(1u, layer->getAntiNotice()->refCount());
+    // The back button at the edge, outside the notice, no longer leaves.
+    click(layer, HomeLayer::BTN_BACK);
+    step();
+    EXPECT_EQ(running(), home);
 }
 
 TEST_F(HomeScreenTest, AWonBattleOpensTheBonusGameOnceAboveTheUntouchedHome) {
