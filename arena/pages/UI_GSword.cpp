@@ -7,7 +7,6 @@
 #include "arena/pages/KillEffectNode_Sword.h"
 #include "arena/sword/G_PlayerSword.h"
 #include "arena/sword/G_SwordGame.h"
-#include "eng/Log.h"
 #include "eng/ProgressTimer.h"
 #include "eng/Sprite.h"
 #include "eng/Touch.h"
@@ -18,7 +17,6 @@
 #include "eng/ui/Text.h"
 #include "eng/ui/Widget.h"
 #include "framework/G_AniPlayer.h"
-#include "framework/G_Doors.h"
 #include "framework/G_Music.h"
 #include "framework/G_Tools.h"
 #include "framework/G_UIMgr.h"
@@ -32,10 +30,7 @@
 #include "framework/data/G_GDMode.h"
 #include "framework/data/G_GameRun.h"
 #include "framework/data/ModeData.h"
-#include "frontend/popups/Pop_OverStatistics.h"
-#include "frontend/popups/Pop_Pause.h"
 #include "frontend/popups/Pop_Rank.h"
-#include "frontend/popups/Pop_Revive.h"
 
 namespace Y_Arcade {
 
@@ -44,16 +39,6 @@ namespace {
 constexpr int kFighters = 12;
 constexpr int kPellets = 1024;
 constexpr float kWorldSide = 4096;
-
-struct Exit {
-    std::function<G_UINode*()> screen;
-    bool warned = false;
-};
-// Built on first use: the wiring fills the exit from a static initialiser of its own.
-Exit& prepareExit() {
-    static Exit s_exit;
-    return s_exit;
-}
 
 void show(eng::Node* n, bool on) {
     if (n) n->setVisible(on);
@@ -90,11 +75,6 @@ int killSound(int k) {
 }
 
 }  // namespace
-
-void UI_GSword::setExit(std::function<G_UINode*()> prepare) {
-    prepareExit().screen = std::move(prepare);
-    prepareExit().warned = false;
-}
 
 bool UI_GSword::initShow() {
     m_gamePanel = findAs<eng::ui::Widget>(m_root, {50});
@@ -149,9 +129,7 @@ bool UI_GSword::initShow() {
             m_speedBtn->addChild(m_coolRing, 200);
         }
     }
-    bindButton(findAs<eng::ui::Button>(m_root, {600}), 600, [](int) {
-        if (Pop_Pause* pop = Pop_Pause::getShared()) pop->setIn(0, true);
-    });
+    initPauseButton(m_root, 600);
 
     m_mapPanel = findWidget(m_root, {100});
     if (m_mapPanel) {
@@ -193,7 +171,7 @@ int UI_GSword::modeTimeLimit() const {
 }
 
 void UI_GSword::doEnterStart() {
-    G_Screen::doEnterStart();
+    G_RoundPage::doEnterStart();
     resetShowGame();
     show(m_coolRing, false);
     resetShowInfo();
@@ -210,7 +188,6 @@ void UI_GSword::doEnterStart() {
 
 void UI_GSword::resetShowGame() {
     G_GameRun* run = G_GameRun::getShared();
-    m_booked = false;
     // Last round's banners would otherwise come back with this one.
     if (m_bannerHolder) m_bannerHolder->removeAllChildren();
     m_hero = nullptr;
@@ -413,95 +390,58 @@ bool UI_GSword::checkRunState() {
             showRankBanner();
             return true;
         case G_GameRun::RUN_OVER_WIN:
-            if (!m_booked) SMS_Charge::firebaseEvents(FIREBASE_UI, 1, run->m_modeIdx, 0, 0, 0);
+            if (!isBooked()) reportWin(run->m_modeIdx);
             doGameOver(true);
             return true;
         case G_GameRun::RUN_REVIVE_OFFER:
-            run->m_runState = G_GameRun::RUN_WAIT_POP;
-            if (Pop_Revive* pop = Pop_Revive::getShared())
-                pop->setIn(0, true);
-            else
-                run->m_runState = G_GameRun::RUN_LOST;   // no offer to take: refused
+            offerRevive(true);   // no offer to take: refused
             return true;
         case G_GameRun::RUN_WAIT_POP:
             return true;
         case G_GameRun::RUN_REVIVE:
-            run->m_runState = G_GameRun::RUN_PLAYING;
-            if (m_hero) m_hero->doRevive();
+            reviveRound();
             return true;
         case G_GameRun::RUN_EXIT_ENTRY:
         case G_GameRun::RUN_RESULT_DONE:
         case G_GameRun::RUN_EXIT_MENU:
-            leaveTo(run->m_runState == G_GameRun::RUN_EXIT_MENU);
+            leaveRound(run->m_runState == G_GameRun::RUN_EXIT_MENU);
             run->m_runState = G_GameRun::RUN_PLAYING;
             return false;
         case G_GameRun::RUN_PLAYING:
-            m_booked = false;   // a new round may be ended again
+            clearBooking();   // a new round may be ended again
             return false;
         default:
             return false;
     }
 }
 
-void UI_GSword::leaveTo(bool menu) {
-    setOut(
-        [menu] {
-            if (menu) {
-                const auto& door = G_Doors::get().showHeadMenu;
-                if (door)
-                    door();
-                else
-                    eng::log("UI_Menu is not in this build");
-                return;
-            }
-            Exit& e = prepareExit();
-            G_UINode* page = e.screen ? e.screen() : nullptr;
-            if (!e.screen && !e.warned) {
-                e.warned = true;
-                eng::log("UI_Prepare is not in this build");
-            }
-            if (page) page->setIn(0, true);
-        },
-        true);
+void UI_GSword::reviveWorld() {
+    if (m_hero) m_hero->doRevive();
 }
+
+void UI_GSword::leaveRound(bool menu) { leaveTo(menu ? G_RoundScreens::PAGE_MENU : G_RoundScreens::PAGE_PREPARE, 0); }
 
 void UI_GSword::doGameOver(bool won) {
     G_GameRun* run = G_GameRun::getShared();
-    if (m_booked || !m_world || !m_hero) {
+    if (isBooked() || !m_world || !m_hero) {
         // Booked already: the statistics popup that should hold the round is not there.
         run->m_runState = G_GameRun::RUN_RESULT_DONE;
         return;
     }
-    m_booked = true;
+    markBooked();
     const int mode = run->m_modeIdx;
     run->m_resultTime = int(m_world->getRoundClock().m_elapsed);
     run->m_resultScore = m_hero->getScoreTotal() / 200;
     run->m_resultStats[0] = m_hero->getKills();
     run->m_resultStats[1] = m_hero->getFoods();
 
-    if (Pop_OverStatistics* stats = Pop_OverStatistics::getShared())
-        stats->setIn(1, true);
-    else
-        run->m_runState = G_GameRun::RUN_RESULT_DONE;   // the round goes on as the popup's end would
-    G_Music::getShared()->play_EF(MUSIC_EF_SWORD_STATISTIC, false);
+    showStatistics(MUSIC_EF_SWORD_STATISTIC);   // without it the round goes on as the popup's end would
 
-    G_GD* gd = G_GD::getShared();
-    G_GDMode* rec = gd->getMode();
-    rec->addValue(mode, G_GDMode::VALUE_PLAYS, 1);
-    if (won) {
-        rec->addValue(mode, G_GDMode::VALUE_WINS, 1);
-        rec->setStage(mode, run->m_stageIdx + 1);
-    }
-    rec->setScore(mode, run->m_resultScore);
+    G_GDMode* rec = recordRound(won, run->m_stageIdx + 1, run->m_resultScore, run->m_resultTime);
     rec->setKills(mode, m_hero->getKills());
-    rec->setTime(mode, run->m_resultTime);
     rec->save();
-
-    G_GDAchi* achi = gd->getAchi();
-    achi->addValue(ACHI_ROUND_0, 1, false);
-    achi->addValue(ACHI_ROUND_1, 1, false);
-    achi->addValue(ACHI_ROUND_2, 1, true);
-    gd->getEvent()->addValue(EVENT_SWORD_KILL, m_hero->getKills(), true);
+    addAchi(ACHI_ROUND_0);
+    G_GD::getShared()->getEvent()->addValue(EVENT_SWORD_KILL, m_hero->getKills(), true);
 }
 
 void UI_GSword::addKillEffect(G_PlayerSword* killer, G_PlayerSword* victim) {

@@ -22,6 +22,7 @@ constexpr int kPulseTag = 100;
 constexpr int kGoldPanelTag = 103;
 constexpr int kGoldTextTag = 300;
 constexpr int kGoldIconTag = 225;
+constexpr int kPauseTag = 400;
 constexpr int kResultFruitSlot = 5;
 const eng::Vec2 kWorldPos(512, 288);
 }  // namespace
@@ -29,7 +30,7 @@ const eng::Vec2 kWorldPos(512, 288);
 bool UI_GKnife::initShow() {
     initShowGame();
     if (!m_world) return false;
-    initPauseButton();
+    initPauseButton(m_root, kPauseTag);
     m_scorePulse = findWidget(m_root, {kScoreTag, kPulseTag});
     m_scoreText = findAs<eng::ui::Text>(m_root, {kScoreTag, kTextTag});
     m_stageText = findAs<eng::ui::Text>(m_root, {kStageTag, kTextTag});

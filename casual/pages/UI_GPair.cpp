@@ -29,6 +29,7 @@ constexpr int kBarTag = 101;
 constexpr int kItemsTag = 300;
 constexpr int kItemTag = 100;
 constexpr int kItemOnTag = 100;
+constexpr int kPauseTag = 400;
 constexpr int kHiddenTags[2] = {500, 501};
 constexpr int kModeBoard = 10;
 constexpr int kModeLevels = 11;
@@ -78,7 +79,7 @@ void UI_GPair::initShowButton() {
         setTextf(m_itemCount[k], "%d", 0);
         m_shownCount[k] = 0;
     }
-    initPauseButton();
+    initPauseButton(m_root, kPauseTag);
 }
 
 void UI_GPair::initShowInfo() {

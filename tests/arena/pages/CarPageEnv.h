@@ -8,6 +8,7 @@
 #include "arena/car/G_CarGame.h"
 #include "arena/car/G_PlayerCar.h"
 #include "arena/pages/UI_GCar.h"
+#include "casual/pages/RoundRoles.h"
 #include "eng/ui/LoadingBar.h"
 #include "eng/ui/Text.h"
 #include "framework/G_Music.h"
@@ -33,11 +34,13 @@ protected:
         gd->getMode()->reset();
         gd->getAchi()->reset();
         gd->getCar()->m_winStreak = 0;
-        Y_Arcade::UI_GCar::setExits({[this] { exits.push_back("prepare"); }, [this] { exits.push_back("menu"); }});
+        pagetest::fillRoundPopups();
+        pagetest::recordLeave(Y_Arcade::G_RoundScreens::PAGE_PREPARE, [this] { exits.push_back("prepare"); });
+        pagetest::recordLeave(Y_Arcade::G_RoundScreens::PAGE_MENU, [this] { exits.push_back("menu"); });
         Y_Arcade::G_Music::getShared()->update(1.0f);
     }
     void TearDown() override {
-        Y_Arcade::UI_GCar::setExits({});
+        Y_Arcade::G_RoundScreens::clear();
         Y_Arcade::G_Music::getShared()->update(1.0f);
         FrontEnv::TearDown();
     }

@@ -8,6 +8,7 @@
 #include "arena/pages/UI_GSnake.h"
 #include "arena/snake/G_PlayerSnake.h"
 #include "arena/snake/G_SnakeGame.h"
+#include "casual/pages/RoundRoles.h"
 #include "framework/G_Music.h"
 #include "framework/G_UIMgr.h"
 #include "framework/data/G_GameRun.h"
@@ -21,12 +22,17 @@ protected:
         FrontEnv::SetUp();
         run = Y_Arcade::G_GameRun::getShared();
         run->m_adOffer = true;
-        Y_Arcade::UI_GSnake::setExits({[this](int mode) { exits.push_back("entry " + std::to_string(mode)); },
-                                       [this] { exits.push_back("menu"); }});
+        // The round popups as shipped; the mode's entry page (level selection or pre-game page)
+        // and the head menu recorded, not built.
+        pagetest::fillRoundPopups();
+        const auto toEntry = [this] { exits.push_back("entry " + std::to_string(run->m_modeIdx)); };
+        pagetest::recordLeave(Y_Arcade::G_RoundScreens::PAGE_SELECT_LV, toEntry);
+        pagetest::recordLeave(Y_Arcade::G_RoundScreens::PAGE_PREPARE, toEntry);
+        pagetest::recordLeave(Y_Arcade::G_RoundScreens::PAGE_MENU, [this] { exits.push_back("menu"); });
         Y_Arcade::G_Music::getShared()->update(1.0f);
     }
     void TearDown() override {
-        Y_Arcade::UI_GSnake::setExits({});
+        Y_Arcade::G_RoundScreens::clear();
         Y_Arcade::G_Music::getShared()->update(1.0f);
         FrontEnv::TearDown();
     }
