@@ -366,29 +366,6 @@ bool UI_GCar::checkRunState() {
     G_GameRun* run = G_GameRun::getShared();
     int& s = run->m_runState;
     switch (s) {
-        case G_GameRun::RUN_LOST:
-            s = G_GameRun::RUN_OVER_LOSE;
-            return true;
-        case G_GameRun::RUN_OVER_LOSE:
-            if (!isBooked()) doGameOver(false);
-            return true;
-        case G_GameRun::RUN_TIME_UP:
-            s = G_GameRun::RUN_OVER_WIN;   // this mode shows no rank banner
-            return true;
-        case G_GameRun::RUN_OVER_WIN:
-            if (!isBooked()) {
-                reportWin(run->m_modeIdx);
-                doGameOver(true);
-            }
-            return true;
-        case G_GameRun::RUN_REVIVE_OFFER:
-            offerRevive(false);   // without the popup the round waits
-            return true;
-        case G_GameRun::RUN_WAIT_POP:
-            return true;
-        case G_GameRun::RUN_REVIVE:
-            reviveRound();
-            return true;
         case G_GameRun::RUN_EXIT_ENTRY:
         case G_GameRun::RUN_RESULT_DONE:
             s = G_GameRun::RUN_PLAYING;
@@ -402,7 +379,7 @@ bool UI_GCar::checkRunState() {
             clearBooking();
             return false;
         default:
-            return false;
+            return checkBannerEnd();   // 2, 3, 5, 6 and 7, 8, 9
     }
 }
 

@@ -45,6 +45,7 @@ class UI_GCar : public G_RoundPage<UI_GCar>, public G_CarListener {
 public:
     static constexpr const char* kSceneFile = "ui13game13.csb";
     static constexpr bool kIsPop = false;
+    static constexpr bool kDeclineWithoutRevive = false;   // without the revive popup the round waits
     static constexpr int kButtonCnt = 4;
     static constexpr int kKillTarget = 10;
     static constexpr float kWorldSide = 10240;
@@ -56,6 +57,7 @@ public:
     bool checkRunState();
     void doGameOver(bool won);
     void reviveWorld();
+    void showRankBanner(bool) {}   // this mode shows no rank banner
     void addFlyGold(eng::Vec2 screenPos, int amount) override;
     void touchEvent_game(eng::Ref* sender, eng::ui::TouchPhase type);
     void touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type);

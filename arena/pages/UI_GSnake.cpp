@@ -406,37 +406,7 @@ void UI_GSnake::updateShowArrow() {
 bool UI_GSnake::checkRunState() {
     G_GameRun* run = G_GameRun::getShared();
     int& s = run->m_runState;
-    const int mode = run->m_modeIdx;
-    const bool rankModes = mode == ModeData::MODE_SNAKE || mode == ModeData::MODE_SNAKE_BOSS1 || mode == ModeData::MODE_SNAKE_BOSS2;
     switch (s) {
-        case G_GameRun::RUN_LOST:
-            s = G_GameRun::RUN_OVER_LOSE;
-            if (rankModes && m_hero) openPop<Pop_Rank>(m_world->getRank_player(m_hero->getId()));
-            return true;
-        case G_GameRun::RUN_OVER_LOSE:
-            if (!isBooked()) doGameOver(false);
-            return true;
-        case G_GameRun::RUN_TIME_UP:
-            s = G_GameRun::RUN_OVER_WIN;
-            if (rankModes && m_hero)
-                openPop<Pop_Rank>(m_world->getRank_player(m_hero->getId()));
-            else if (mode == ModeData::MODE_SNAKE_TEAM && m_hero)
-                openPop<Pop_Rank>(m_world->getRank_team(m_hero->getTeam()));
-            return true;
-        case G_GameRun::RUN_OVER_WIN:
-            if (!isBooked()) {
-                reportWin(mode);
-                doGameOver(true);
-            }
-            return true;
-        case G_GameRun::RUN_REVIVE_OFFER:
-            offerRevive(false);   // without the popup the round waits
-            return true;
-        case G_GameRun::RUN_WAIT_POP:
-            return true;
-        case G_GameRun::RUN_REVIVE:
-            reviveRound();
-            return true;
         case G_GameRun::RUN_EXIT_ENTRY:
         case G_GameRun::RUN_RESULT_DONE:
             s = G_GameRun::RUN_PLAYING;
@@ -452,8 +422,18 @@ bool UI_GSnake::checkRunState() {
             clearBooking();
             return false;
         default:
-            return false;
+            return checkBannerEnd();   // 2, 3, 5, 6 and 7, 8, 9
     }
+}
+
+// The hero's place in the single-player modes; after a won round of three teams, the team's.
+void UI_GSnake::showRankBanner(bool won) {
+    const int mode = G_GameRun::getShared()->m_modeIdx;
+    if (!m_hero) return;
+    if (mode == ModeData::MODE_SNAKE || mode == ModeData::MODE_SNAKE_BOSS1 || mode == ModeData::MODE_SNAKE_BOSS2)
+        openPop<Pop_Rank>(m_world->getRank_player(m_hero->getId()));
+    else if (won && mode == ModeData::MODE_SNAKE_TEAM)
+        openPop<Pop_Rank>(m_world->getRank_team(m_hero->getTeam()));
 }
 
 void UI_GSnake::reviveWorld() {

@@ -45,6 +45,7 @@ class UI_GSnake : public G_RoundPage<UI_GSnake>, public G_SnakeListener {
 public:
     static constexpr const char* kSceneFile = "ui13game00.csb";
     static constexpr bool kIsPop = false;
+    static constexpr bool kDeclineWithoutRevive = false;   // without the revive popup the round waits
     static constexpr int kButtonCnt = 5;
 
     bool initShow();
@@ -55,6 +56,7 @@ public:
     bool checkRunState();
     void doGameOver(bool won);
     void reviveWorld();
+    void showRankBanner(bool won);
     void addGoldFly(eng::Vec2 from, int gold);
     void doUseItem(int item, bool shopIfNone);
     void setMoveArrow(eng::Vec2 p);

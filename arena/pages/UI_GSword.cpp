@@ -393,14 +393,6 @@ bool UI_GSword::checkRunState() {
             if (!isBooked()) reportWin(run->m_modeIdx);
             doGameOver(true);
             return true;
-        case G_GameRun::RUN_REVIVE_OFFER:
-            offerRevive(true);   // no offer to take: refused
-            return true;
-        case G_GameRun::RUN_WAIT_POP:
-            return true;
-        case G_GameRun::RUN_REVIVE:
-            reviveRound();
-            return true;
         case G_GameRun::RUN_EXIT_ENTRY:
         case G_GameRun::RUN_RESULT_DONE:
         case G_GameRun::RUN_EXIT_MENU:
@@ -411,7 +403,7 @@ bool UI_GSword::checkRunState() {
             clearBooking();   // a new round may be ended again
             return false;
         default:
-            return false;
+            return checkReviveState();   // 7, 8, 9
     }
 }
 

@@ -11,8 +11,10 @@
 // The stage games (knife, pair) and the differences page act on the whole table below
 // (checkRunState); a staged page sets kStaged and gives nextStage() (run state 14), a page whose
 // round is entered from elsewhere than the pre-game page names that screen in kEntryScreen and
-// kEntryIndex. The arena pages and the fruit page, whose tables differ in their end states, build
-// their own checkRunState from the pieces.
+// kEntryIndex. The arena pages and the fruit page, whose tables differ in their end and exit
+// states, write those cases themselves and leave the others to checkBannerEnd (snake, car: they
+// give showRankBanner(won)) or checkReviveState; a page whose round waits when the revive popup
+// is missing clears kDeclineWithoutRevive.
 //
 // Run states (checkRunState; true means the page acted and the world does not move this frame):
 //   2, 3     doGameOver(false), the state is left as it is (the statistics popup now shows)
@@ -55,6 +57,7 @@ template <class T>
 class G_RoundPage : public G_Screen<T> {
 public:
     static constexpr bool kStaged = false;
+    static constexpr bool kDeclineWithoutRevive = true;
     static constexpr G_RoundScreens::SCREEN_ID kEntryScreen = G_RoundScreens::PAGE_PREPARE;
     static constexpr int kEntryIndex = 0;
 
@@ -76,14 +79,6 @@ public:
                 reportWin(run->m_modeIdx);
                 page->doGameOver(true);
                 return true;
-            case G_GameRun::RUN_REVIVE_OFFER:
-                offerRevive(true);
-                return true;
-            case G_GameRun::RUN_WAIT_POP:
-                return true;
-            case G_GameRun::RUN_REVIVE:
-                reviveRound();
-                return true;
             case G_GameRun::RUN_EXIT_ENTRY:
             case G_GameRun::RUN_RESULT_DONE:
                 run->m_runState = G_GameRun::RUN_PLAYING;
@@ -101,7 +96,7 @@ public:
                 }
                 return false;
             default:
-                return false;
+                return checkReviveState();
         }
     }
 
@@ -110,19 +105,58 @@ public:
 protected:
     // ---- pieces of the run-state table
 
-    // Run state 7: state 8 and the revive popup. Without the popup, `declineWithout` makes the
-    // offer a declined one (state 2); else the round waits at 8.
-    void offerRevive(bool declineWithout) {
+    // The end states of a round that shows its rank banner first and is booked on the first
+    // frame the page runs after it (snake, car): 2 -> 3 and 5 -> 6 with T::showRankBanner(won);
+    // at 3 and 6 the round is booked (doGameOver) unless it is already, a win with its analytics.
+    // Any other state goes to checkReviveState.
+    bool checkBannerEnd() {
         G_GameRun* run = G_GameRun::getShared();
-        run->m_runState = G_GameRun::RUN_WAIT_POP;
-        if (!G_RoundScreens::show(G_RoundScreens::POP_REVIVE, 0) && declineWithout)
-            run->m_runState = G_GameRun::RUN_LOST;
+        T* page = static_cast<T*>(this);
+        switch (run->m_runState) {
+            case G_GameRun::RUN_LOST:
+                run->m_runState = G_GameRun::RUN_OVER_LOSE;
+                page->showRankBanner(false);
+                return true;
+            case G_GameRun::RUN_OVER_LOSE:
+                if (!m_booked) page->doGameOver(false);
+                return true;
+            case G_GameRun::RUN_TIME_UP:
+                run->m_runState = G_GameRun::RUN_OVER_WIN;
+                page->showRankBanner(true);
+                return true;
+            case G_GameRun::RUN_OVER_WIN:
+                if (!m_booked) {
+                    reportWin(run->m_modeIdx);
+                    page->doGameOver(true);
+                }
+                return true;
+            default:
+                return checkReviveState();
+        }
     }
 
-    // Run state 9: the round goes on (state 0) and the world revives.
-    void reviveRound() {
-        G_GameRun::getShared()->m_runState = G_GameRun::RUN_PLAYING;
-        static_cast<T*>(this)->reviveWorld();
+    // The states every round acts on alike; true for them, false for any other:
+    //   7   state 8 and the revive popup; without it the offer is a declined one (state 2) where
+    //       T::kDeclineWithoutRevive, else the round waits at 8
+    //   8   nothing (a popup decides)
+    //   9   state 0, T::reviveWorld()
+    bool checkReviveState() {
+        G_GameRun* run = G_GameRun::getShared();
+        switch (run->m_runState) {
+            case G_GameRun::RUN_REVIVE_OFFER:
+                run->m_runState = G_GameRun::RUN_WAIT_POP;
+                if (!G_RoundScreens::show(G_RoundScreens::POP_REVIVE, 0) && T::kDeclineWithoutRevive)
+                    run->m_runState = G_GameRun::RUN_LOST;
+                return true;
+            case G_GameRun::RUN_WAIT_POP:
+                return true;
+            case G_GameRun::RUN_REVIVE:
+                run->m_runState = G_GameRun::RUN_PLAYING;
+                static_cast<T*>(this)->reviveWorld();
+                return true;
+            default:
+                return false;
+        }
     }
 
     // The page slides out; once it has gone, the screen enters at index.

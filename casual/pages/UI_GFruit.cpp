@@ -226,14 +226,6 @@ bool UI_GFruit::checkRunState() {
             if (!isBooked()) reportWin(m_mode);
             doGameOver(true);
             return true;
-        case G_GameRun::RUN_REVIVE_OFFER:
-            offerRevive(true);   // no offer to take: declined
-            return true;
-        case G_GameRun::RUN_WAIT_POP:
-            return true;
-        case G_GameRun::RUN_REVIVE:
-            reviveRound();
-            return true;
         case G_GameRun::RUN_EXIT_ENTRY:
         case G_GameRun::RUN_RESULT_DONE:
         case G_GameRun::RUN_EXIT_MENU:
@@ -241,7 +233,7 @@ bool UI_GFruit::checkRunState() {
             run->m_runState = G_GameRun::RUN_PLAYING;
             return true;
         default:
-            return false;
+            return checkReviveState();   // 7, 8, 9
     }
 }
 
