@@ -14,6 +14,7 @@
 #include "frontend/pages/FrontScreens.h"
 #include "frontend/pages/UI_Menu.h"
 #include "frontend/pages/UI_SelectLv.h"
+#include "frontend/popups/Pop_Anti.h"
 #include "frontend/popups/Pop_OverStatistics.h"
 #include "frontend/popups/Pop_Pause.h"
 #include "frontend/popups/Pop_Revive.h"
@@ -46,7 +47,10 @@ void G_Wiring::install() {
     // themselves are constructed.
     FrontScreens::setPlantHome([]() -> eng::Scene* {
         PlantPages::install();
-        PlantDoors::antiNotice = []() -> eng::Node* { return FrontScreens::get(FrontScreens::POP_ANTI); };
+        PlantDoors::antiNotice = []() -> eng::Node* {
+            Pop_Anti* anti = Pop_Anti::getShared();
+            return anti ? anti->showInPlace() : nullptr;
+        };
         GameData::getInstance()->reset();
         return HomeScene::create();
     });

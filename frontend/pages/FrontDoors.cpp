@@ -9,13 +9,18 @@
 #include "frontend/pages/UI_SelectLv.h"
 #include "frontend/pages/UI_Shop.h"
 #include "frontend/pages/UI_SignIn.h"
+#include "frontend/popups/Pop_Anti.h"
 #include "frontend/popups/Pop_Event.h"
 #include "frontend/popups/Pop_Gift.h"
 #include "frontend/popups/Pop_GotShow.h"
+#include "frontend/popups/Pop_HongbaoBuy.h"
 #include "frontend/popups/Pop_HongbaoGet.h"
+#include "frontend/popups/Pop_HongbaoTip.h"
 #include "frontend/popups/Pop_Lucky.h"
 #include "frontend/popups/Pop_LvRwd.h"
 #include "frontend/popups/Pop_ModeUnlock.h"
+#include "frontend/popups/Pop_More.h"
+#include "frontend/popups/Pop_Notice.h"
 #include "frontend/popups/Pop_Setting.h"
 #include "frontend/popups/Pop_Shop.h"
 #include "frontend/popups/Pop_Vip.h"
@@ -48,10 +53,15 @@ void FrontDoors::install() {
     FrontScreens::set(FrontScreens::POP_VIP, [] { return Pop_Vip::getShared(); });
     FrontScreens::set(FrontScreens::POP_LUCKY, [] { return Pop_Lucky::getShared(); });
     FrontScreens::set(FrontScreens::POP_MODE_UNLOCK, [] { return Pop_ModeUnlock::getShared(); });
+    FrontScreens::set(FrontScreens::POP_HONGBAO_TIP, [] { return Pop_HongbaoTip::getShared(); });
+    FrontScreens::set(FrontScreens::POP_HONGBAO_BUY, [] { return Pop_HongbaoBuy::getShared(); });
+    FrontScreens::set(FrontScreens::POP_NOTICE, [] { return Pop_Notice::getShared(); });
+    FrontScreens::set(FrontScreens::POP_MORE, [] { return Pop_More::getShared(); });
+    FrontScreens::set(FrontScreens::POP_ANTI, [] { return Pop_Anti::getShared(); });
     Pop_ModeUnlock::setPageDoors(&FrontDoors::goVirusLevels, [] {
         if (UI_Mode* list = UI_Mode::peekShared()) list->refreshModeShow();
     });
-    // The popups the round popups open over themselves, as far as this build has them.
+    // The popups the round popups open over themselves.
     PopRoles::set(PopRoles::POP_GIFT, [] { return FrontScreens::get(FrontScreens::POP_GIFT); });
     PopRoles::set(PopRoles::POP_SHOP, [] { return Pop_Shop::getShared(); });
     PopRoles::set(PopRoles::POP_MORE, [] { return FrontScreens::get(FrontScreens::POP_MORE); });

@@ -1,8 +1,7 @@
 // The front end's side of the framework's screen doors (G_Doors): the head menu after the cover,
 // the back key's question, the pages the cover builds early, the reward display and the
-// red-envelope grant, and the FrontScreens roles of the screens this build has. install() fills
-// those roles and leaves the others as they are; the wiring calls it at start-up, a front-end test
-// calls it in its set-up.
+// red-envelope grant, and every FrontScreens and PopRoles role (the plant home's is the wiring's).
+// The wiring calls install() at start-up, a front-end test calls it in its set-up.
 #pragma once
 
 namespace Y_Arcade {

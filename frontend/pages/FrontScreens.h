@@ -1,8 +1,9 @@
-// The screens the head menu and the mode list open that are not part of this build yet (the other
-// tab pages, the pre-game page, the popups of the head bar and the plant game's home scene). Each
-// is a role: the screen's own code fills it at start-up with its getShared(); an empty role is a
-// screen this build does not have. Asking for such a screen gives null and logs once
-// "<name> is not in this build", so every caller skips the step that would show it.
+// The screens the head menu and the mode list open (the other tab pages, the pre-game page, the
+// popups of the head bar and the plant game's home scene), each reached through a role: the front
+// end's doors fill every role at start-up with the screen's getShared() (FrontDoors::install, the
+// app's wiring for the plant home), and page tests fill them with probes. Asking an empty role
+// (a test that left it empty) gives null and logs once "<name> is not in this build", so the
+// caller skips the step that would show it.
 //
 // Main thread only. The roles are process-wide; clear() empties them (tests).
 #pragma once

@@ -194,7 +194,8 @@ void UI_Menu::update(float dt) {
     G_GameRun* run = G_GameRun::getShared();
     if (run->isAntiEnable() && run->isAnti()) {
         G_UINode* anti = FrontScreens::get(FrontScreens::POP_ANTI);
-        if (anti && !anti->isShowing()) anti->setIn(0, false);
+        // A notice left shown in a screen that has gone since (the plant home) is off screen.
+        if (anti && !(anti->isShowing() && anti->getParent())) anti->setIn(0, false);
     }
 }
 

@@ -23,10 +23,13 @@
 // tab page slides out and the new one slides in once it has gone.
 //
 // Decisions of this file:
-// - Screens this build does not have yet (the other tab pages and the popups of the head bar) are
-//   reached through FrontScreens and skipped when absent; a switch to such a tab still changes the
-//   show index and the buttons.
+// - The other tab pages and the popups of the head bar are reached through FrontScreens (filled by
+//   the front end's doors) and skipped when a role gives none; a switch to such a tab still
+//   changes the show index and the buttons.
 // - A tab page whose build fails is skipped the same way.
+// - The anti-addiction notice counts as showing only while it is shown and has a parent: the
+//   plant home shows the same notice as its own child, and a home that has gone leaves it shown
+//   on no layer, so the menu shows it again.
 #pragma once
 #include "eng/Types.h"
 #include "framework/G_Screen.h"

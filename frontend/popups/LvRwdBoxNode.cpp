@@ -5,7 +5,7 @@
 #include "eng/ui/Text.h"
 #include "framework/G_Music.h"
 #include "frontend/popups/PopText.h"
-#include "frontend/popups/Pop_LvRwd_Box.h"
+#include "frontend/popups/ChestOwner.h"
 
 namespace Y_Arcade {
 
@@ -13,14 +13,19 @@ namespace {
 enum BOX_ANI { ANI_ARRIVE = 0, ANI_WAIT = 1, ANI_OPEN = 3, ANI_IDLE = 4 };
 }  // namespace
 
-bool LvRwdBoxNode::init() {
-    if (!eng::Node::init() || !initWithFile(kSceneFile)) return false;
+bool LvRwdBoxNode::initFrom(const char* file) {
+    if (!eng::Node::init() || !initWithFile(file)) return false;
     eng::Node* tree = getTree();
     m_boxAni = dynamic_cast<eng::arm::Armature*>(find(tree, {200, 100}));
-    eng::Node* holder = find(tree, {300, 300});
+    m_holder = find(tree, {300, 300});
     m_amount = dynamic_cast<eng::ui::Text*>(find(tree, {300, 200}));
-    m_itemAni = dynamic_cast<eng::arm::Armature*>(find(holder, {100}));
-    for (int i = 0; i < kPictureCnt; ++i) m_pictures[i] = find(holder, {200 + i});
+    m_itemAni = dynamic_cast<eng::arm::Armature*>(find(m_holder, {100}));
+    return true;
+}
+
+bool LvRwdBoxNode::init() {
+    if (!initFrom(kSceneFile)) return false;
+    for (int i = 0; i < kPictureCnt; ++i) m_pictures[i] = find(m_holder, {200 + i});
     return true;
 }
 
@@ -59,7 +64,7 @@ void LvRwdBoxNode::offerNext() {
     if (m_openIdx < getRwdCnt())
         m_owner->growOpenButton();
     else
-        m_owner->setOpenStep(Pop_LvRwd_Box::kFinishStep);
+        m_owner->setOpenStep(ChestOwner::kFinishStep);
 }
 
 void LvRwdBoxNode::setOpen() {

@@ -1,7 +1,9 @@
 // The chest figure of the level reward chest ("ui26level_boxNode.csb", with its own timeline of
 // the clips "box_up", "box_loop" and "box_open"): it appears, waits, and reveals its list of
 // rewards one per open, in the reward cell (an item figure with "+%d", or one of four pictures).
-// The popup (Pop_LvRwd_Box) steps it from its own update; the node is not scheduled by itself.
+// The popup (a ChestPopup: Pop_LvRwd_Box, Pop_Chest2) steps it from its own update; the node is not
+// scheduled by itself. Kinds of the figure (ChestNode) load their own scene file into the same
+// tree and reveal their rewards their own way (showRwd).
 //
 // States: 1 appearing, 2 waiting, 4 opening, 6 opened. The end of a clip is noticed on the next
 // update: "box_up" ended -> waiting; "box_open" ended -> the open button grows back, or after the
@@ -23,7 +25,7 @@ class Text;
 
 namespace Y_Arcade {
 
-class Pop_LvRwd_Box;
+class ChestOwner;
 
 class LvRwdBoxNode : public G_SceneNode {
 public:
@@ -42,7 +44,7 @@ public:
     bool init() override;
     void update(float dt) override;
 
-    Pop_LvRwd_Box* m_owner = nullptr;
+    ChestOwner* m_owner = nullptr;
 
     void clearRwd() { m_rwds.clear(); }
     void addRwd(int kind, int id, int count) { m_rwds.push_back(RwdInfo{kind, id, count}); }
@@ -63,14 +65,21 @@ public:
     eng::ui::Text* getAmountText() const { return m_amount; }
     eng::Node* getPicture(int i) const { return (i >= 0 && i < kPictureCnt) ? m_pictures[i] : nullptr; }
 
+protected:
+    // The shared tree: chest figure R/200/100, amount text R/300/200, item figure R/300/300/100.
+    bool initFrom(const char* file);
+    // Shows (and, for some kinds, credits) one reward in the cell.
+    virtual void showRwd(const RwdInfo& rwd);
+    eng::Node* getHolder() const { return m_holder; }
+
 private:
-    void showRwd(const RwdInfo& rwd);
     void offerNext();
     void playBox(int index, int loop);
 
     eng::arm::Armature* m_boxAni = nullptr;
     eng::ui::Text* m_amount = nullptr;
     eng::arm::Armature* m_itemAni = nullptr;
+    eng::Node* m_holder = nullptr;
     eng::Node* m_pictures[kPictureCnt] = {};
     int m_state = BOX_APPEAR;
     std::vector<RwdInfo> m_rwds;

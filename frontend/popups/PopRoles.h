@@ -1,7 +1,7 @@
-// The popups that the round popups open over themselves and that are not part of this build yet:
-// the pack popup (from the revive offer), the shop popup and the more-games popup (from the pause
-// popup). Each is a role filled at start-up with the popup's getShared(); an empty role is a
-// popup this build does not have. Asking for it gives null and logs once
+// The popups that the round popups open over themselves: the pack popup (from the revive offer),
+// the shop popup and the more-games popup (from the pause popup). They lie on the floors above the
+// round popups, so each is a role that the front end fills at start-up with the popup's
+// getShared(). Asking an empty role (a test that left it empty) gives null and logs once
 // "<name> is not in this build"; a null popup (also from a filled role) makes the caller skip the
 // step that would show it.
 //

@@ -1,13 +1,13 @@
 #include "frontend/popups/Pop_HongbaoGet.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "eng/ui/Button.h"
 #include "eng/ui/Text.h"
 #include "framework/G_Tools.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
+#include "frontend/popups/PopText.h"
 
 namespace Y_Arcade {
 
@@ -16,13 +16,6 @@ constexpr int kCloseTag = 300;
 constexpr int kAmountTag = 200;
 constexpr int kBalanceTag = 201;
 constexpr int kCapTag = 400;
-
-void setTextf(eng::ui::Text* text, const char* fmt, double v) {
-    if (!text) return;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    text->setString(buf);
-}
 }  // namespace
 
 bool Pop_HongbaoGet::initShow() {
@@ -31,11 +24,7 @@ bool Pop_HongbaoGet::initShow() {
     m_amountText = findAs<eng::ui::Text>(m_panel, {kAmountTag});
     m_balanceText = findAs<eng::ui::Text>(m_panel, {kBalanceTag});
     m_capText = findAs<eng::ui::Text>(m_panel, {kCapTag});
-    if (m_capText) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%d", static_cast<int>(G_GD::getShared()->getBase()->getHongbaoMax()));
-        m_capText->setString(buf);
-    }
+    setTextf(m_capText, "%d", static_cast<int>(G_GD::getShared()->getBase()->getHongbaoMax()));
     return true;
 }
 
@@ -65,8 +54,8 @@ bool Pop_HongbaoGet::checkPopup() {
 }
 
 void Pop_HongbaoGet::setShowInfo(float amount, float balance) {
-    setTextf(m_amountText, "%0.2f", amount);
-    setTextf(m_balanceText, "%0.2f", balance);
+    setTextf(m_amountText, "%0.2f", static_cast<double>(amount));
+    setTextf(m_balanceText, "%0.2f", static_cast<double>(balance));
 }
 
 void Pop_HongbaoGet::doTouchAction_btn(int index) {

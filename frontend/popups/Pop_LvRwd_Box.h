@@ -14,46 +14,24 @@
 // - A chest figure whose scene file does not load is left out: the contents are still credited and
 //   the finishing step comes at once, so the popup can be closed.
 #pragma once
-#include "frontend/popups/PopupFrame.h"
-
-namespace eng::ui {
-class Button;
-}
+#include "frontend/popups/ChestPopup.h"
 
 namespace Y_Arcade {
 
-class LvRwdBoxNode;
-
-class Pop_LvRwd_Box : public PopupFrame<Pop_LvRwd_Box> {
+class Pop_LvRwd_Box : public ChestPopup<Pop_LvRwd_Box> {
 public:
     static constexpr const char* kSceneFile = "ui26level_boxScene.csb";
-    enum BUTTON { BTN_CLOSE = 0, BTN_NEXT = 1, BTN_OPEN = 2, BTN_CNT = 3 };
     enum BOX_CODE { BOX_ITEMS = 0, BOX_MODES = 1 };
-    static constexpr int kFinishStep = 100;
-    static constexpr float kScaleTime = 0.2f;
 
     bool initShow();
     void doEnterStart() override;
     void doEnterEnd() override;
     void doExitStart() override;
-    void update(float dt) override;
-    void doTouchAction_btn(int index);
 
-    void growOpenButton();      // button 302 grows to scale 1 in 0.2 s
-    void setOpenStep(int step);  // 100: close (and next level) grow in, open hidden
-
-    int getNextLv() const { return m_nextLv; }
-    eng::ui::Button* getButton(int i) const { return (i >= 0 && i < BTN_CNT) ? m_buttons[i] : nullptr; }
     LvRwdBoxNode* getBoxNode() const { return m_node; }
 
 private:
-    void resetShowButton();
     void creditContents(int code);
-    static void growIn(eng::ui::Button* button);
-
-    int m_nextLv = -1;
-    eng::ui::Button* m_buttons[BTN_CNT] = {};
-    LvRwdBoxNode* m_node = nullptr;
 };
 
 }  // namespace Y_Arcade

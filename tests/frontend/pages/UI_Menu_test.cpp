@@ -21,6 +21,8 @@
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GameRun.h"
 #include "frontend/pages/UI_Mode.h"
+#include "frontend/popups/Pop_Anti.h"
+#include "eng/Layer.h"
 #include "testing/FixedDate.h"
 
 using namespace Y_Arcade;
@@ -457,6 +459,56 @@ TEST_F(MenuTest, AntiAddictionNoticeShowsWhateverElseIsUp) {
     eng::host::step(3);
     EXPECT_EQ(probe(FrontScreens::POP_ANTI)->enterStarts, 1);   // not again while it shows
     (void)menu;
+}
+
+// The real notice, from the SDK's play-time reports: below the daily limit nothing shows; the
+// first report at the limit raises it on the next frame, over the menu and touchable (its button
+// asks for the exit dialog). A notice left shown in a screen of its own that has gone since (the
+// plant home) is shown again on the popup layer.
+TEST_F(MenuTest, TheRealAntiAddictionNoticeOpensAtTheLimitTheSdkReports) {
+    SMS_Charge::s_switchesInfo[SMS_Charge::SWITCH_ANTI_HONGBAO] = 1;
+    int report = 1700;
+    eng::jni::addStandIn(fronttest::kSdk, "getAntiTimeDur", "()I", [&report](const std::vector<jint>&) { return report; });
+    answer("exitGame", "()V");
+    FrontScreens::set(FrontScreens::POP_ANTI, [] { return Pop_Anti::getShared(); });
+    run->initAnti();
+    ASSERT_EQ(run->m_antiState, 1);
+    UI_Menu* menu = enter();
+    Pop_Anti* anti = Pop_Anti::getShared();
+    ASSERT_NE(anti, nullptr);
+    report = 1799;
+    run->updateAnti(61.0f);
+    eng::host::step(3);
+    EXPECT_EQ(base()->m_antiTime, 1799);
+    EXPECT_FALSE(anti->isShowing());
+    report = 1800;
+    run->updateAnti(61.0f);
+    EXPECT_TRUE(run->isAnti());
+    eng::host::step();
+    EXPECT_TRUE(anti->isReady());   // no enter clip
+    EXPECT_EQ(anti->getParent(), G_UIMgr::getShared()->getPopLayer());
+    const eng::Vec2 at = anti->getPanel()->getChildByTag(300)->getParent()->convertToWorldSpace(
+        anti->getPanel()->getChildByTag(300)->getPosition());
+    eng::host::tap(1, at.x, at.y);
+    eng::host::step();
+    EXPECT_EQ(fronttest::countCalls("exitGame"), 1);
+    EXPECT_TRUE(anti->isReady());   // it stays
+
+    // Shown by a screen of its own that then goes away: off screen, so the menu shows it again.
+    anti->setOut(false);
+    menu->setOut(false);
+    eng::Layer* home = eng::Layer::create();
+    scene->addChild(home, 5);
+    home->addChild(anti->showInPlace());
+    anti->setPosition(640, 360);   // where the plant home puts it
+    EXPECT_TRUE(anti->isTouchEnable());
+    home->removeFromParent();
+    menu = enter();
+    eng::host::step();
+    EXPECT_TRUE(anti->isReady());
+    EXPECT_EQ(anti->getParent(), G_UIMgr::getShared()->getPopLayer());
+    EXPECT_FLOAT_EQ(anti->getPosition().x, 512);
+    EXPECT_FLOAT_EQ(anti->getPosition().y, 288);
 }
 
 TEST_F(MenuTest, LeavingTakesTheTabPageAlongAndStopsTheUpdate) {

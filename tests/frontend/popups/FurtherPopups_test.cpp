@@ -1,9 +1,13 @@
 // The small popups no screen opens, shown directly: the privacy notice (banner hidden, reported
-// close), the promotion panel (its code's panel only, the link code + 4) and the star rating (rate
-// disabled until a star, rating saved, link 1 only from three stars).
+// close), the promotion panel (its code's panel only, the link code + 4), the star rating (rate
+// disabled until a star, rating saved, link 1 only from three stars) and the exit popup (its
+// code's panel, particles restarted, banner hidden, link code + 4, the exit at once).
 #include <gtest/gtest.h>
 
+#include "eng/Director.h"
+#include "eng/Particles.h"
 #include "eng/ui/Button.h"
+#include "frontend/popups/Pop_Exit.h"
 #include "frontend/popups/Pop_Privacy.h"
 #include "frontend/popups/Pop_RateUs.h"
 #include "frontend/popups/Pop_ScreenAd.h"
@@ -86,4 +90,41 @@ TEST_F(FurtherPopupsTest, RatingNeedsAStarAndOpensTheLinkFromThreeStars) {
     tap(pop->getButton(Pop_RateUs::BTN_LEAVE));
     frames(kClipSteps);
     EXPECT_FALSE(pop->isShowing());
+}
+
+TEST_F(FurtherPopupsTest, ExitShowsItsCodesPanelRestartsItsParticlesAndLeaves) {
+    for (int code : {2, 0, 5}) {
+        SCOPED_TRACE(code);
+        run->setBannerShow(1);
+        Pop_Exit* pop = Pop_Exit::getShared();
+        ASSERT_NE(pop, nullptr);
+        ASSERT_NE(pop->getParticle(), nullptr);
+        pop->getParticle()->stopEmitting();
+        const int restarts = pop->getParticle()->restartCount();
+        pop = shownWith<Pop_Exit>(code);
+        for (int i = 0; i < Pop_Exit::kPanelCnt; ++i) EXPECT_EQ(shown(pop->getPromo(i)), i == code);
+        EXPECT_EQ(pop->getParticle()->restartCount(), restarts + 1);
+        EXPECT_TRUE(pop->getParticle()->isActive());
+        EXPECT_EQ(run->m_bannerShow, 0);
+        eng::jni::clearCalls();
+        if (code == 5) {
+            tap(pop->getButton(Pop_Exit::BTN_CLOSE));
+            const eng::jni::Call* event = fronttest::lastCall("firebaseEvents");
+            ASSERT_NE(event, nullptr);
+            EXPECT_EQ(event->args, (std::vector<jint>{10002, 2, 0, 0, 0, 0}));
+        } else {
+            tap(pop->getButton(Pop_Exit::BTN_LINK));
+            EXPECT_EQ(lastUrl(), std::vector<jint>{code + 4});
+        }
+        frames(kClipSteps);
+        EXPECT_FALSE(pop->isShowing());
+    }
+    // 302: the confirmed exit's own step, at once, without sliding out.
+    Pop_Exit* pop = shownWith<Pop_Exit>(1);
+    eng::clearLog();
+    pop->doTouchAction_btn(Pop_Exit::BTN_EXIT);
+    EXPECT_TRUE(fronttest::logged("exit game-------------------"));
+    EXPECT_TRUE(pop->isReady());   // no exit clip
+    eng::host::step(1);
+    EXPECT_TRUE(eng::Director::instance()->hasEnded());
 }
