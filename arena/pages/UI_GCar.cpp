@@ -56,21 +56,6 @@ constexpr float kGoldSpeed = 1000;   // points a second
 constexpr float kArrowScale = 2.0f;
 constexpr float kRadToDeg = 57.295776f;
 
-void setTime(eng::ui::Text* text, int seconds) {
-    if (!text) return;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
-    text->setString(buf);
-}
-
-void showNode(eng::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
-
-int timeLimit(int mode) {
-    const auto* row = static_cast<const ModeData*>(G_GC::getShared()->get(G_GC::CFG_MODE, mode));
-    return row ? std::max(row->timeLimit, 0) : 0;
-}
 }  // namespace
 
 // ---- building

@@ -81,24 +81,6 @@ void setText(eng::ui::Text* text, const char* format, int v) {
     text->setString(buf);
 }
 
-void setTime(eng::ui::Text* text, int seconds) {
-    if (!text) return;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
-    text->setString(buf);
-}
-
-void showNode(eng::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
-
-const ModeData* modeRow(int mode) { return static_cast<const ModeData*>(G_GC::getShared()->get(G_GC::CFG_MODE, mode)); }
-
-int timeLimit(int mode) {
-    const ModeData* row = modeRow(mode);
-    return row ? std::max(row->timeLimit, 0) : 0;
-}
-
 template <class P>
 void openPop(int index) {
     if (P* pop = P::getShared()) pop->setIn(index, true);

@@ -40,10 +40,6 @@ constexpr int kFighters = 12;
 constexpr int kPellets = 1024;
 constexpr float kWorldSide = 4096;
 
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
-
 void setText(eng::ui::Text* t, const char* s) {
     if (t) t->setString(s);
 }
@@ -110,9 +106,9 @@ bool UI_GSword::initShow() {
         if (m_moveArrow) m_moveArrow->setLocalZOrder(20);
     }
 
-    show(findWidget(m_root, {500}), false);
+    showNode(findWidget(m_root, {500}), false);
     eng::Node* buttons = findWidget(m_root, {501});
-    show(buttons, true);
+    showNode(buttons, true);
     eng::ui::Button* pair[2] = {};
     bindButtons(buttons, 200, 2, pair, [this](int k) { doTouchAction_btn(k); });
     m_attackBtn = pair[0];
@@ -173,15 +169,15 @@ int UI_GSword::modeTimeLimit() const {
 void UI_GSword::doEnterStart() {
     G_RoundPage::doEnterStart();
     resetShowGame();
-    show(m_coolRing, false);
+    showNode(m_coolRing, false);
     resetShowInfo();
     resetShowRank();
     if (m_mapPanel) {
-        show(m_mapPanel->getChildByTag(101), true);
-        show(m_mapPanel->getChildByTag(102), false);
-        show(m_mapPanel->getChildByTag(103), false);
+        showNode(m_mapPanel->getChildByTag(101), true);
+        showNode(m_mapPanel->getChildByTag(102), false);
+        showNode(m_mapPanel->getChildByTag(103), false);
     }
-    show(m_smallMap, true);
+    showNode(m_smallMap, true);
     G_Music::getShared()->play_BG(MUSIC_BG_SWORD, true);
     SMS_Charge::sms_playAds_native(true);
 }
@@ -200,17 +196,17 @@ void UI_GSword::resetShowGame() {
     }
     m_shownSeconds = -1;
     showTime(std::max(modeTimeLimit(), 0));
-    show(m_stageText, false);
-    show(m_killCounter, false);
-    show(m_moveArrow, false);
+    showNode(m_stageText, false);
+    showNode(m_killCounter, false);
+    showNode(m_moveArrow, false);
     m_shownKills = 0;
     m_stickCentre = eng::Vec2{200, 150};
     m_stickOn = false;
     m_stickOffset = eng::Vec2{0, 0};
     if (m_stickBase) m_stickBase->setPosition(m_stickCentre);
     if (m_stickKnob) m_stickKnob->setPosition(m_stickCentre);
-    show(m_stickBase, true);
-    show(m_stickKnob, true);
+    showNode(m_stickBase, true);
+    showNode(m_stickKnob, true);
 }
 
 void UI_GSword::resetShowInfo() {
@@ -223,8 +219,8 @@ void UI_GSword::resetShowInfo() {
 }
 
 void UI_GSword::resetShowRank() {
-    show(m_rankBoard, true);
-    show(m_teamBoard, false);
+    showNode(m_rankBoard, true);
+    showNode(m_teamBoard, false);
     if (m_heroName && m_hero) m_heroName->setString(m_hero->getNameStr());
     m_lastRank = -1;
 }
@@ -241,10 +237,10 @@ void UI_GSword::update(float dt) {
 
 void UI_GSword::updateShowButton() {
     if (!m_hero) return;
-    show(m_boostLight, m_hero->isTimerRunning(G_PlayerSword::TIMER_BOOST));
+    showNode(m_boostLight, m_hero->isTimerRunning(G_PlayerSword::TIMER_BOOST));
     const bool cooling = m_hero->isTimerRunning(G_PlayerSword::TIMER_SPRINT);
     const float percent = m_hero->getTimer(G_PlayerSword::TIMER_SPRINT)->getRemaining_rate() * 100.0f;
-    show(m_coolRing, cooling);
+    showNode(m_coolRing, cooling);
     if (m_coolRing) m_coolRing->setPercentage(percent);
     if (m_speedBtn) m_speedBtn->setEnabled(percent <= 0);
 }
@@ -312,8 +308,8 @@ void UI_GSword::updateShowRank() {
         m_lastRank = r;
         if (r > 2) {
             setNumber(m_rankNumber, r + 1);
-            show(m_rankNumber, true);
-            show(m_rankMedal, false);
+            showNode(m_rankNumber, true);
+            showNode(m_rankMedal, false);
         } else {
             char name[32];
             std::snprintf(name, sizeof name, "img/rank_%d.png", r + 1);
@@ -321,8 +317,8 @@ void UI_GSword::updateShowRank() {
                 image->loadTexture(name);
             else if (auto* sprite = dynamic_cast<eng::Sprite*>(m_rankMedal))
                 sprite->initWithFile(name);
-            show(m_rankMedal, true);
-            show(m_rankNumber, false);
+            showNode(m_rankMedal, true);
+            showNode(m_rankNumber, false);
         }
     }
     setNumber(m_heroScore, m_hero->getScore() / 200);

@@ -34,11 +34,14 @@
 //   without the statistics popup the results count as done at once (state 12) where the page asks
 //   so, so the page leaves instead of standing on a round that nothing can close.
 #pragma once
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "casual/pages/G_RoundScreens.h"
 #include "eng/Sprite.h"
 #include "eng/ui/Button.h"
+#include "eng/ui/Text.h"
 #include "eng/ui/Widget.h"
 #include "framework/G_Music.h"
 #include "framework/G_Screen.h"
@@ -46,10 +49,12 @@
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_DataIndex.h"
+#include "framework/data/G_GC.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDAchi.h"
 #include "framework/data/G_GDMode.h"
 #include "framework/data/G_GameRun.h"
+#include "framework/data/ModeData.h"
 
 namespace Y_Arcade {
 
@@ -215,6 +220,29 @@ protected:
     }
 
     // ---- widgets
+
+    static void showNode(eng::Node* node, bool on) {
+        if (node) node->setVisible(on);
+    }
+
+    // The round clock "mm:ss" in the text.
+    static void setTime(eng::ui::Text* text, int seconds) {
+        if (!text) return;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
+        text->setString(buf);
+    }
+
+    // The mode's table row; null without it.
+    static const ModeData* modeRow(int mode) {
+        return static_cast<const ModeData*>(G_GC::getShared()->get(G_GC::CFG_MODE, mode));
+    }
+
+    // The round time of the mode's table row in seconds; 0 (no limit) without the row.
+    static int timeLimit(int mode) {
+        const ModeData* row = modeRow(mode);
+        return row ? std::max(row->timeLimit, 0) : 0;
+    }
 
     // The pause button (child `tag` of holder): zoom -0.1, the click effect on touch-down, the
     // pause popup on release, only while the page is touchable.

@@ -40,10 +40,6 @@ const eng::Vec2 kX2Out{90, 726};
 const eng::Vec2 kX2In{90, 576};
 constexpr float kX2Move = 0.2f;
 
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
-
 void playMark(eng::arm::Armature* mark, int action) {
     if (mark && mark->animation()) mark->animation()->playByIndex(action);
 }
@@ -151,19 +147,19 @@ void UI_GFruit::resetShowGame() {
 
 void UI_GFruit::resetShowButton() {
     for (int i = 0; i < kItemCnt; ++i) {
-        show(m_itemBtn[i], !(i == 2 && m_mode == kModeGrid));
-        show(m_itemOn[i], false);
-        show(m_itemProg[i], false);
+        showNode(m_itemBtn[i], !(i == 2 && m_mode == kModeGrid));
+        showNode(m_itemOn[i], false);
+        showNode(m_itemProg[i], false);
         m_shownCount[i] = -1;
     }
 }
 
 void UI_GFruit::resetShowInfo() {
-    show(m_timePanel, m_mode == 6 || m_mode == 7);
-    show(m_openPanel, m_mode == kModeGrid);
-    show(m_markPanel, m_mode == kModeLevels);
-    show(m_scorePanelLv, m_mode == kModeLevels);
-    show(m_scorePanel, m_mode != kModeLevels);
+    showNode(m_timePanel, m_mode == 6 || m_mode == 7);
+    showNode(m_openPanel, m_mode == kModeGrid);
+    showNode(m_markPanel, m_mode == kModeLevels);
+    showNode(m_scorePanelLv, m_mode == kModeLevels);
+    showNode(m_scorePanel, m_mode != kModeLevels);
     for (int i = 0; i < kMarkCnt; ++i) {
         m_markState[i] = 0;
         playMark(m_marks[i], 0);
@@ -198,8 +194,8 @@ void UI_GFruit::updateShowButton() {
         G_Timer* t = m_world ? m_world->getTimer(i) : nullptr;
         const bool running = t && !t->isOver();
         const float percent = t ? t->getRemaining_rate() * 100.0f : 0.0f;
-        show(m_itemOn[i], running);
-        show(m_itemProg[i], running);
+        showNode(m_itemOn[i], running);
+        showNode(m_itemProg[i], running);
         if (m_itemProg[i]) m_itemProg[i]->setPercentage(percent);
         if (m_itemBtn[i]) m_itemBtn[i]->setEnabled(percent <= 0 && !holdBack);
     }
