@@ -40,10 +40,6 @@ constexpr int kFighters = 12;
 constexpr int kPellets = 1024;
 constexpr float kWorldSide = 4096;
 
-void setText(eng::ui::Text* t, const char* s) {
-    if (t) t->setString(s);
-}
-
 void setNumber(eng::ui::Text* t, int v) {
     if (!t) return;
     char s[16];
@@ -248,9 +244,7 @@ void UI_GSword::updateShowButton() {
 void UI_GSword::showTime(int t) {
     if (t == m_shownSeconds) return;
     m_shownSeconds = t;
-    char s[16];
-    std::snprintf(s, sizeof s, "%02d:%02d", t / 60, t % 60);
-    setText(m_timeText, s);
+    setTime(m_timeText, t);
 }
 
 void UI_GSword::updateShowGame(float dt) {
