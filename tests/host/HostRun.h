@@ -13,6 +13,7 @@
 #include "eng/Files.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
+#include "framework/data/G_GDMode.h"
 #include "host/HostApp.h"
 #include "testing/FixedDate.h"
 #include "testing/TempDir.h"
@@ -60,6 +61,14 @@ inline Y_Arcade::G_GDBase* savedBase(const eng::testing::TempDir& dir) {
     Y_Arcade::G_GDBase* base = Y_Arcade::G_GD::getShared()->getBase();
     base->load();
     return base;
+}
+
+// The mode record as saved in dir/w.
+inline Y_Arcade::G_GDMode* savedModes(const eng::testing::TempDir& dir) {
+    eng::Files::shared()->setWritablePath(dir.file("w/"));
+    Y_Arcade::G_GDMode* record = Y_Arcade::G_GD::getShared()->getMode();
+    record->load();
+    return record;
 }
 
 // A player who has taken every online-time reward: dir/w starts with a base record saying so, so the

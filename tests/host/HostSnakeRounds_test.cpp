@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "eng/Files.h"
 #include "framework/data/G_GC.h"
-#include "framework/data/G_GD.h"
 #include "framework/data/G_GDMode.h"
 #include "framework/data/ModeData.h"
 #include "host/HostRun.h"
@@ -53,12 +51,7 @@ HostRun runScript(const eng::testing::TempDir& dir, const std::string& script, i
     return hostround::run(dir, script, frameCnt);
 }
 
-G_GDMode* savedModes(const eng::testing::TempDir& dir) {
-    eng::Files::shared()->setWritablePath(dir.file("w/"));
-    G_GDMode* record = Y_Arcade::G_GD::getShared()->getMode();
-    record->load();
-    return record;
-}
+using hosttest::savedModes;
 
 }  // namespace
 
