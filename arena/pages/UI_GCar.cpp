@@ -83,18 +83,10 @@ void UI_GCar::initShowGame() {
         if (eng::Node* top = findWidget(m_gameArea, {101})) top->setLocalZOrder(20);
     }
     m_timeText = findAs<eng::ui::Text>(m_panel, {kTimeTag});
-    m_movePanel = eng::Sprite::create("img/move_panel.png");
-    m_movePoint = eng::Sprite::create("img/move_point.png");
-    if (m_gameArea) {
-        if (m_movePanel) m_gameArea->addChild(m_movePanel, 20);
-        if (m_movePoint) m_gameArea->addChild(m_movePoint, 21);
-    }
+    addJoystick(m_gameArea, m_movePanel, m_movePoint);
     eng::Node* gold = findWidget(m_panel, {kGoldPanelTag});
     m_goldText = findAs<eng::ui::Text>(gold, {300});
-    if (eng::Node* icon = findWidget(gold, {597})) {
-        const eng::Vec2 at = gold->getParent() ? gold->getParent()->convertToWorldSpace(gold->getPosition()) : gold->getPosition();
-        m_goldTarget = at - gold->getAnchorPointInPoints() + icon->getPosition();
-    }
+    if (eng::Node* icon = findWidget(gold, {597})) m_goldTarget = iconPoint(gold, icon);
     m_flyLayer = findWidget(m_panel, {kFlyLayerTag});
     m_arrowLayer = findWidget(m_panel, {kArrowLayerTag});
     m_arrows.clear();

@@ -114,19 +114,10 @@ bool UI_GSnake::initShow() {
         m_virusStart->setVisible(false);
         addChild(m_virusStart, 20);
     }
-    m_movePanel = eng::Sprite::create("img/move_panel.png");
-    m_movePoint = eng::Sprite::create("img/move_point.png");
-    if (game) {
-        if (m_movePanel) game->addChild(m_movePanel, 20);
-        if (m_movePoint) game->addChild(m_movePoint, 21);
-    }
+    addJoystick(game, m_movePanel, m_movePoint);
     eng::Node* goldPanel = findWidget(root, {kGoldPanelTag});
     m_goldText = findAs<eng::ui::Text>(goldPanel, {300});
-    if (eng::Node* icon = findWidget(goldPanel, {597})) {
-        const eng::Vec2 at = goldPanel->getParent() ? goldPanel->getParent()->convertToWorldSpace(goldPanel->getPosition())
-                                                    : goldPanel->getPosition();
-        m_goldTarget = at - goldPanel->getAnchorPointInPoints() + icon->getPosition();
-    }
+    if (eng::Node* icon = findWidget(goldPanel, {597})) m_goldTarget = iconPoint(goldPanel, icon);
     m_flyLayer = eng::Node::create();
     if (game) game->addChild(m_flyLayer, 100);
     m_bannerBox = findWidget(root, {kBannerBoxTag});

@@ -94,10 +94,7 @@ bool UI_GSword::initShow() {
             m_killCounter->setPosition(eng::Vec2{512, 288});
             m_gamePanel->addChild(m_killCounter, 20);
         }
-        m_stickBase = eng::Sprite::create("img/move_panel.png");
-        if (m_stickBase) m_gamePanel->addChild(m_stickBase, 20);
-        m_stickKnob = eng::Sprite::create("img/move_point.png");
-        if (m_stickKnob) m_gamePanel->addChild(m_stickKnob, 21);
+        addJoystick(m_gamePanel, m_stickBase, m_stickKnob);
         m_moveArrow = findWidget(m_gamePanel, {101});
         if (m_moveArrow) m_moveArrow->setLocalZOrder(20);
     }

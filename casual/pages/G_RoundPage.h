@@ -266,6 +266,24 @@ protected:
         }
     }
 
+    // The joystick's two sprites, "img/move_panel.png" (z 20) and "img/move_point.png" (z 21),
+    // added to the holder when there is one.
+    static void addJoystick(eng::Node* holder, eng::Sprite*& panel, eng::Sprite*& point) {
+        panel = eng::Sprite::create("img/move_panel.png");
+        point = eng::Sprite::create("img/move_point.png");
+        if (!holder) return;
+        if (panel) holder->addChild(panel, 20);
+        if (point) holder->addChild(point, 21);
+    }
+
+    // Where something flies to an icon of a panel, in screen points: the panel's place on screen
+    // less its anchor point, plus the icon's place in it.
+    static eng::Vec2 iconPoint(eng::Node* panel, eng::Node* icon) {
+        const eng::Vec2 at =
+            panel->getParent() ? panel->getParent()->convertToWorldSpace(panel->getPosition()) : panel->getPosition();
+        return at - panel->getAnchorPointInPoints() + icon->getPosition();
+    }
+
     // A touch-down on a widget of the page while it is touchable: true with its design point.
     bool takeGameTouch(eng::Ref* sender, eng::ui::TouchPhase type, eng::Vec2& at) {
         if (!this->isTouchEnable() || type != eng::ui::TouchPhase::Began) return false;

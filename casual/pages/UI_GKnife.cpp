@@ -54,10 +54,7 @@ void UI_GKnife::initShowGame() {
     // Where flying gold ends, in the world's coordinates.
     eng::Node* gold = findWidget(m_root, {kGoldPanelTag});
     eng::Node* icon = findWidget(gold, {kGoldIconTag});
-    if (gold && icon) {
-        const eng::Vec2 at = gold->getParent()->convertToWorldSpace(gold->getPosition());
-        m_world->m_goldTarget = at - gold->getAnchorPointInPoints() + icon->getPosition() - m_world->getPosition();
-    }
+    if (gold && icon) m_world->m_goldTarget = iconPoint(gold, icon) - m_world->getPosition();
 }
 
 void UI_GKnife::doEnterStart() {

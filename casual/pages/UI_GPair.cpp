@@ -39,12 +39,6 @@ constexpr float kFastWin = 90.0f;
 const eng::Vec2 kEnterPos(552, 288);
 const eng::Vec2 kPlayPos(562, 278);
 
-// A panel's world position minus its anchor point in points plus the icon's place in it.
-eng::Vec2 iconPoint(eng::Node* panel, eng::Node* icon) {
-    const eng::Vec2 at = panel->getParent()->convertToWorldSpace(panel->getPosition());
-    return at - panel->getAnchorPointInPoints() + icon->getPosition();
-}
-
 int mode() { return G_GameRun::getShared()->m_modeIdx; }
 }  // namespace
 
