@@ -1,9 +1,10 @@
 // What every in-game page shares over the screen skeleton: the booking of a round (once per
-// round), the pieces of the run-state table (the revive offer, the revive, the way out of the
-// round), the end of a round (the mode record, the round achievements, the statistics popup), the
-// pause button and the background. Every screen the page opens or leaves to is reached through
-// G_RoundScreens; one not in the build is skipped there (logged once) and the page goes on as if
-// it had been shown.
+// round), the pieces of the run-state table (the end of a round after its rank banner, the revive
+// offer, the revive, the way out of the round), the end of a round (the mode record, the round
+// achievements, the statistics popup), and the widgets every round shows (pause button,
+// background, round clock, joystick, the point flying gold ends at). Every screen the page opens
+// or leaves to is reached through G_RoundScreens, the pages' one door; one not in the build is
+// skipped there (logged once), and the decisions below say how the round goes on without it.
 //
 // A page class T derives from G_RoundPage<T> and gives:
 //     void reviveWorld();          // run state 9: the world goes on after a revive
