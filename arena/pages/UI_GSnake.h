@@ -82,6 +82,9 @@ public:
     eng::Node* getBannerBox() const { return m_bannerBox; }
     eng::Node* getFlyLayer() const { return m_flyLayer; }
     int getKillsShown() const { return m_killsShown; }
+    G_AniPlayer* getKillCounter() const { return m_killCounter; }
+    G_AniPlayer* getVirusStart() const { return m_virusStart; }
+    eng::ui::Text* getStageText() const { return m_stageText; }
 
 private:
     void resetShowGame();

@@ -1,5 +1,7 @@
 #include "plant/base/LayerBase.h"
 
+#include <memory>
+
 #include "eng/ColorLayer.h"
 #include "eng/Director.h"
 #include "eng/SceneFile.h"
@@ -60,17 +62,34 @@ eng::Node* LayerBase::addVeiledScene(const std::string& sceneFile) {
     return m_rootNode;
 }
 
+namespace {
+
+// One hold on the asker for as long as an answer may still reach it. It is given back when the last
+// callback carrying it is gone: the one-shot has run, the SDK dropped or answered the request, or the
+// asker's cleanup unscheduled the one-shot. The give-back is deferred to the frame's end, so a hold
+// dropped inside the asker's own cleanup never frees it in the middle of that call.
+class AskerHold {
+public:
+    explicit AskerHold(eng::Ref* ref) : m_ref(ref) { m_ref->retain(); }
+    ~AskerHold() { m_ref->autorelease(); }
+    AskerHold(const AskerHold&) = delete;
+    AskerHold& operator=(const AskerHold&) = delete;
+
+private:
+    eng::Ref* m_ref;
+};
+
+}  // namespace
+
 void LayerBase::askAd(std::function<void()> grant) {
     if (SMS_Charge::sms_isDoing) return;
-    retain();   // the answer may come after the layer has been left
-    SMS_Charge::sms_playAds_reward(2, 15, [this, grant](int result) {
-        scheduleOnce([this, grant, result](float) {
-            onAdAnswer(result, grant);
-            release();
-        }, 0, "ad");
+    auto hold = std::make_shared<AskerHold>(this);
+    SMS_Charge::sms_playAds_reward(2, 15, [this, hold, grant](int result) {
+        // An asker that has left its scene (a gift closed, the battle left) takes no answer: its
+        // one-shot would never run.
+        if (!isRunning()) return;
+        scheduleOnce([this, hold, grant, result](float) { onAdAnswer(result, grant); }, 0, "ad");
     });
-    // A request the SDK dropped never answers: give the hold back.
-    if (!SMS_Charge::sms_isDoing && !isScheduled("ad")) release();
 }
 
 void LayerBase::onAdAnswer(int result, const std::function<void()>& grant) {

@@ -44,7 +44,8 @@ public:
 
     // A plant-game rewarded ad (kind 2, id 15). Nothing happens while another request is out. The
     // answer only schedules the one-shot "ad" on this layer, which grants on 1 or shows the
-    // ad-failed tip at the layer's centre on 0; the layer is held until that one-shot has run.
+    // ad-failed tip at the layer's centre on 0; the layer is held until that one-shot has run or
+    // can no longer run. An answer that finds the layer out of its scene is dropped: no grant.
     void askAd(std::function<void()> grant);
     void onAdAnswer(int result, const std::function<void()>& grant);
 

@@ -13,7 +13,7 @@
 // - A dead zombie (inactive) is never killed again: no second death, no second sun.
 // - A bullet is placed at its start before its flight runs.
 // - Buttons do nothing while an ad request is outstanding, and a rewarded ad's asker is held until
-//   its answer has been handled.
+//   its answer has been handled; an answer that finds the battle left grants nothing.
 // - Zombies spawning into one row in the same frame start one cell apart (a zombie standing at
 //   the newcomer's x counts as in front of it).
 // - The frame keeps its working copies of the lists in members, so a steady frame allocates

@@ -6,10 +6,8 @@
 #include "eng/ScaleTo.h"
 #include "eng/ui/Widget.h"
 #include "framework/SMS_Charge.h"
-#include "framework/data/G_GameRun.h"
 
 using Y_Arcade::SMS_Charge;
-using Y_Arcade::G_GameRun;
 
 GiftLayer::~GiftLayer() = default;
 
@@ -42,22 +40,14 @@ void GiftLayer::clickEvent(eng::Ref* sender) {
     auto* w = dynamic_cast<eng::ui::Widget*>(sender);
     if (!w || SMS_Charge::sms_isDoing) return;
     if (w->getTag() == 206) return close();
-    if (w->getTag() != 205) return;
-    retain();   // held until the answer has been handled
-    SMS_Charge::sms_playAds_reward(2, 15, [this](int result) {
-        scheduleOnce([this, result](float) {
-            onAdAnswer(result);
-            release();
-        }, 0, "ad");
-    });
-    if (!SMS_Charge::sms_isDoing && !isScheduled("ad")) release();
+    if (w->getTag() == 205) askAd([this]() { grantAndClose(); });
+}
+
+void GiftLayer::grantAndClose() {
+    grant();
+    close();
 }
 
 void GiftLayer::onAdAnswer(int result) {
-    if (result == 0) {
-        G_GameRun::showTip_adFailed(this, eng::Vec2{640, 360});
-    } else if (result == 1) {
-        grant();
-        close();
-    }
+    LayerBase::onAdAnswer(result, [this]() { grantAndClose(); });
 }

@@ -2,7 +2,8 @@
 // grants the gift's amount for a rewarded ad, and a close button. The close listener runs once,
 // after a grant or on close, just before the popup removes itself; never after a failed ad.
 // While an ad request is outstanding the buttons do nothing, and the popup is held until the
-// answer has been handled, so an answer never lands on a freed popup.
+// answer has been handled, so an answer never lands on a freed popup; an answer that finds the
+// popup already closed grants nothing.
 #pragma once
 #include <functional>
 #include <string>
@@ -35,6 +36,7 @@ protected:
     virtual void grant() = 0;
     virtual void fillPanel() {}
     void close();
+    void grantAndClose();
 
     std::function<void()> m_closeListener;
     eng::Node* m_panel = nullptr;
