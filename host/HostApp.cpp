@@ -112,6 +112,9 @@ std::string HostApp::usage() {
            "  200 start 6             start mode 6 as the pre-game page does (its last stage)\n"
            "  200 start 1 4           a level mode (1, 5, 13) at level 4 as the level selection does;\n"
            "                          another mode with a stage starts at that stage; 14 is refused\n"
+           "Reading the screen:\n"
+           "  300 text 504 528        prints 'text at 504 528: \"2\"' for each shown text or digit\n"
+           "                          label of the running scene under the point ('... : none')\n"
            "\n"
            "Exit status: 0 done, 1 the run failed (a run without --frames or --seconds also fails\n"
            "when the boot never reaches the head menu), 2 bad usage or input.\n";

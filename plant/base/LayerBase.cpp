@@ -54,6 +54,10 @@ bool LayerBase::initSteps() {
 eng::Node* LayerBase::addVeiledScene(const std::string& sceneFile) {
     if (eng::ColorLayer* veil = eng::ColorLayer::create(eng::Color4B{0, 0, 0, 220}, m_layerSize.width, m_layerSize.height))
         addChild(veil);
+    return addScene(sceneFile);
+}
+
+eng::Node* LayerBase::addScene(const std::string& sceneFile) {
     m_rootNode = eng::SceneFile::loadNode(sceneFile);
     if (!m_rootNode) return nullptr;
     m_rootNode->setContentSize(m_layerSize);

@@ -69,6 +69,9 @@ protected:
     LayerBase() = default;
     // init() of a layer that runs both steps: the base init, then initData and initView.
     bool initSteps();
+    // A screen's scene file: its root sized to the layer at (0, 0), added and kept in m_rootNode;
+    // null (nothing added) without the file.
+    eng::Node* addScene(const std::string& sceneFile);
     // A popup's common back: a black veil (opacity 220) over the layer, then the scene file's root
     // sized to the layer at (0, 0), kept in m_rootNode; null (nothing more added) without the file.
     eng::Node* addVeiledScene(const std::string& sceneFile);

@@ -22,6 +22,7 @@
 #include "plant/lawn/BulletObj.h"
 #include "plant/lawn/PlantObj.h"
 #include "plant/lawn/ZombiesObj.h"
+#include "plant/mini/MiniGameLayer.h"
 #include "plant/pages/FlowerNode.h"
 #include "plant/popups/MoneyGift.h"
 #include "plant/popups/SunShineGift.h"
@@ -63,12 +64,7 @@ void HomeLayer::releaseLawnLists() {
 
 void HomeLayer::initView() {
     const float W = m_layerSize.width, H = m_layerSize.height;
-    m_rootNode = eng::SceneFile::loadNode("home.csb");
-    if (m_rootNode) {
-        m_rootNode->setContentSize(m_layerSize);
-        m_rootNode->setPosition(eng::Vec2{0, 0});
-        addChild(m_rootNode);
-    }
+    addScene("home.csb");
     auto placeX = [](eng::Node* n, float x) {
         if (n) n->setPosition(eng::Vec2{x, n->getPosition().y});
     };
@@ -128,6 +124,11 @@ void HomeLayer::initView() {
 
     m_antiNotice = nullptr;
     scheduleUpdate();
+    // After a won battle the bonus game opens once, over everything built so far.
+    if (m_gameData->m_isShowMiniGame) {
+        m_gameData->m_isShowMiniGame = false;
+        if (MiniGameLayer* mini = MiniGameLayer::create()) addChild(mini, 0);
+    }
 }
 
 void HomeLayer::update(float dt) {

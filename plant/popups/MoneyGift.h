@@ -2,10 +2,20 @@
 #pragma once
 #include "plant/popups/GiftLayer.h"
 
+namespace eng {
+namespace ui {
+class TextAtlas;
+}
+}  // namespace eng
+
 class MoneyGift : public GiftLayer {
 public:
     static constexpr int kAmount = 200;
     static MoneyGift* create();
+    // The shops' opening: the gift added to `opener` (z 0) with the tap guard off; closing writes
+    // the money into `moneyLabel` (the gift may have paid) and turns the guard on. Null when the
+    // gift cannot be built (nothing changes then).
+    static MoneyGift* openGuarded(eng::Node* opener, eng::ui::TextAtlas* moneyLabel);
     int getAmount() const override { return kAmount; }
 
 protected:

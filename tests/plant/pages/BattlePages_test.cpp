@@ -4,7 +4,9 @@
 #include "plant/battle/BattleFixture.h"
 #include "plant/battle/PauseLayer.h"
 #include "plant/battle/WinLayer.h"
+#include "plant/mini/MiniGameLayer.h"
 #include "plant/pages/GameScene.h"
+#include "plant/pages/HomeLayer.h"
 #include "plant/pages/HomeScene.h"
 #include "plant/pages/PlantPages.h"
 
@@ -93,9 +95,12 @@ TEST_F(BattlePagesTest, HomeAndContinueLeaveForTheHomeScreen) {
     ASSERT_NE(win, nullptr);
     dynamic_cast<eng::ui::Widget*>(win->getPanel()->getChildByTag(205))->setEnabled(true);
     win->clickEvent(win);
-    EXPECT_TRUE(gd()->m_isShowMiniGame);
     step(60);
-    EXPECT_NE(dynamic_cast<HomeScene*>(running()), nullptr);
+    // The flag is consumed by the new home: it opens the bonus game over itself.
+    auto* home = dynamic_cast<HomeScene*>(running());
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(gd()->m_isShowMiniGame);
+    EXPECT_NE(dynamic_cast<MiniGameLayer*>(home->getHomeLayer()->getChildren().back()), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/data/G_GameRun.h"
 #include "plant/battle/BattleFixture.h"
 #include "plant/battle/PlantDoors.h"
+#include "plant/mini/MiniGameLayer.h"
 #include "plant/pages/GameScene.h"
 #include "plant/pages/HomeLayer.h"
 #include "plant/pages/HomeScene.h"
@@ -36,10 +37,11 @@ protected:
         BattleFixture::TearDown();
     }
     // The app's scene with the home pushed over it, as the mode list does.
-    HomeLayer* enterHome(const SaveFields& f = SaveFields()) {
+    HomeLayer* enterHome(const SaveFields& f = SaveFields(), bool afterWin = false) {
         putSave(f.bytes());
         fd()->read();
         gd()->reset();
+        gd()->m_isShowMiniGame = afterWin;
         eng::Director* director = eng::Director::instance();
         root = eng::Scene::create();
         if (director->runningScene()) director->replaceScene(root);
@@ -136,6 +138,7 @@ TEST_F(HomeScreenTest, BackPopsToTheAppsSceneWithTheBannerAgain) {
 
 TEST_F(HomeScreenTest, UpgradeLeadsThroughTheFadeAndDoesNothingWithoutTheScreen) {
     HomeLayer* layer = enterHome();
+    PlantDoors::upgradeScene = nullptr;
     click(layer, HomeLayer::BTN_UPGRADE);
     step(40);
     EXPECT_EQ(running(), home);
@@ -211,6 +214,25 @@ TEST_F(HomeScreenTest, AntiNoticeOnlyWhenSwitchedOnAndUsedUpAndOnlyOnce) {
     EXPECT_FLOAT_EQ(360, layer->getAntiNotice()->getPosition().y);
     // The layer holds only its child's reference.
     EXPECT_EQ(1u, layer->getAntiNotice()->refCount());
+}
+
+TEST_F(HomeScreenTest, AWonBattleOpensTheBonusGameOnceAboveTheUntouchedHome) {
+    HomeLayer* layer = enterHome(SaveFields(), true);
+    EXPECT_FALSE(gd()->m_isShowMiniGame);
+    ASSERT_EQ(1, childCount<MiniGameLayer>(layer));
+    auto* mini = dynamic_cast<MiniGameLayer*>(layer->getChildren().back());
+    ASSERT_NE(mini, nullptr);   // the last child, on top of everything the home built
+    // Its play surface takes every tap: the home's play button (512, 56) beneath stays untouched.
+    eng::host::tap(1, 512, 56);
+    step(40);
+    EXPECT_EQ(running(), home);
+    EXPECT_TRUE(gd()->getIsCanClick());
+    // Closed, the home is back in reach; a later home opens no bonus game.
+    mini->clickEvent(mini->getCloseButton());
+    step();
+    EXPECT_EQ(0, childCount<MiniGameLayer>(layer));
+    HomeLayer* again = enterHome();
+    EXPECT_EQ(0, childCount<MiniGameLayer>(again));
 }
 
 }  // namespace
