@@ -20,6 +20,7 @@
 // Run states (checkRunState; true means the page acted and the world does not move this frame):
 //   2, 3     doGameOver(false), the state is left as it is (the statistics popup now shows)
 //   5, 6     analytics (10002, 1, mode), doGameOver(true)
+//   (2, 3, 5 and 6 act once a round: a state the popup leaves standing books and reports nothing more)
 //   7        state 8, the revive offer
 //   8        nothing (a popup decides)
 //   9        state 0, reviveWorld()
@@ -78,12 +79,16 @@ public:
         switch (run->m_runState) {
             case G_GameRun::RUN_LOST:
             case G_GameRun::RUN_OVER_LOSE:
-                page->doGameOver(false);
+                if (!m_booked) page->doGameOver(false);
+                m_booked = true;
                 return true;
             case G_GameRun::RUN_TIME_UP:
             case G_GameRun::RUN_OVER_WIN:
-                reportWin(run->m_modeIdx);
-                page->doGameOver(true);
+                if (!m_booked) {
+                    reportWin(run->m_modeIdx);
+                    page->doGameOver(true);
+                }
+                m_booked = true;
                 return true;
             case G_GameRun::RUN_EXIT_ENTRY:
             case G_GameRun::RUN_RESULT_DONE:
