@@ -34,20 +34,8 @@ void G_Wiring::install() {
     doors.preloadPlantMusic = [] { GameMusic::getInstance()->preloadAll_BGM(); };
     doors.preloadPlantEffects = [] { GameMusic::getInstance()->preloadAll_EFF(); };
     doors.loadPlantData = [] { GameData::getInstance()->loadData(); };
-    const auto toMenu = [] {
-        if (UI_Menu* menu = UI_Menu::getShared()) menu->setIn(0, true);
-    };
-    UI_GCar::setExits({[] {
-                           if (G_UINode* prepare = FrontScreens::get(FrontScreens::PAGE_PREPARE)) prepare->setIn(0, true);
-                       },
-                       toMenu});
-    UI_GSnake::setExits({[](int mode) {
-                             G_UINode* entry = mode == 1 ? static_cast<G_UINode*>(UI_SelectLv::getShared())
-                                                         : FrontScreens::get(FrontScreens::PAGE_PREPARE);
-                             if (entry) entry->setIn(mode == 1 ? 1 : 0, true);
-                         },
-                         toMenu});
-    // The screens the in-game pages open or leave to.
+    // The screens every in-game page opens or leaves to: the round popups and the pages a round
+    // leaves to.
     G_RoundScreens::set(G_RoundScreens::POP_PAUSE, [] { return Pop_Pause::getShared(); });
     G_RoundScreens::set(G_RoundScreens::POP_REVIVE, [] { return Pop_Revive::getShared(); });
     G_RoundScreens::set(G_RoundScreens::POP_OVER_STATISTICS, [] { return Pop_OverStatistics::getShared(); });
@@ -66,11 +54,6 @@ void G_Wiring::install() {
         GameData::getInstance()->reset();
         return HomeScene::create();
     });
-    // Where a fruit round leaves to.
-    UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [] { return UI_SelectLv::getShared(); });
-    UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
-    // Where a sword round leaves to.
-    UI_GSword::setExit([] { return FrontScreens::get(FrontScreens::PAGE_PREPARE); });
 }
 
 G_UINode* G_Wiring::gamePage(int mode) {

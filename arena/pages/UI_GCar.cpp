@@ -28,9 +28,6 @@
 #include "framework/data/G_GDMode.h"
 #include "framework/data/G_GameRun.h"
 #include "framework/data/ModeData.h"
-#include "frontend/popups/Pop_OverStatistics.h"
-#include "frontend/popups/Pop_Pause.h"
-#include "frontend/popups/Pop_Revive.h"
 
 namespace Y_Arcade {
 
@@ -52,8 +49,6 @@ constexpr int kMusicCar = 10;
 constexpr int kEfButton = 14;
 constexpr int kEfSprint = 39;
 constexpr int kEfStatistic = 58;
-constexpr int kRoundEvent = 10002;
-constexpr int kAchiRounds[3] = {36, 37, 38};
 
 constexpr float kSprintHold = 0.2f;
 constexpr float kStickDead = 10, kKnobMin = 20, kKnobMax = 120;
@@ -61,34 +56,7 @@ constexpr float kGoldSpeed = 1000;   // points a second
 constexpr float kArrowScale = 2.0f;
 constexpr float kRadToDeg = 57.295776f;
 
-void setTime(eng::ui::Text* text, int seconds) {
-    if (!text) return;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
-    text->setString(buf);
-}
-
-void showNode(eng::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
-
-int timeLimit(int mode) {
-    const auto* row = static_cast<const ModeData*>(G_GC::getShared()->get(G_GC::CFG_MODE, mode));
-    return row ? std::max(row->timeLimit, 0) : 0;
-}
-
-template <class P>
-void openPop(int index) {
-    if (P* pop = P::getShared()) pop->setIn(index, true);
-}
 }  // namespace
-
-UI_GCar::Exits& UI_GCar::exits() {
-    static Exits e;
-    return e;
-}
-
-void UI_GCar::setExits(Exits e) { exits() = std::move(e); }
 
 // ---- building
 
@@ -115,18 +83,10 @@ void UI_GCar::initShowGame() {
         if (eng::Node* top = findWidget(m_gameArea, {101})) top->setLocalZOrder(20);
     }
     m_timeText = findAs<eng::ui::Text>(m_panel, {kTimeTag});
-    m_movePanel = eng::Sprite::create("img/move_panel.png");
-    m_movePoint = eng::Sprite::create("img/move_point.png");
-    if (m_gameArea) {
-        if (m_movePanel) m_gameArea->addChild(m_movePanel, 20);
-        if (m_movePoint) m_gameArea->addChild(m_movePoint, 21);
-    }
+    addJoystick(m_gameArea, m_movePanel, m_movePoint);
     eng::Node* gold = findWidget(m_panel, {kGoldPanelTag});
     m_goldText = findAs<eng::ui::Text>(gold, {300});
-    if (eng::Node* icon = findWidget(gold, {597})) {
-        const eng::Vec2 at = gold->getParent() ? gold->getParent()->convertToWorldSpace(gold->getPosition()) : gold->getPosition();
-        m_goldTarget = at - gold->getAnchorPointInPoints() + icon->getPosition();
-    }
+    if (eng::Node* icon = findWidget(gold, {597})) m_goldTarget = iconPoint(gold, icon);
     m_flyLayer = findWidget(m_panel, {kFlyLayerTag});
     m_arrowLayer = findWidget(m_panel, {kArrowLayerTag});
     m_arrows.clear();
@@ -142,7 +102,7 @@ void UI_GCar::initShowButton() {
         m_cdOverlay = findWidget(sprint, {200});
     }
     for (int i = 1; i < kButtonCnt; ++i) showNode(m_buttons[i], false);
-    bindButton(findAs<eng::ui::Button>(m_panel, {kPauseTag}), kPauseTag, [](int) { openPop<Pop_Pause>(0); });
+    initPauseButton(m_panel, kPauseTag);
     if (m_cdOverlay) {
         if (eng::Sprite* ring = eng::Sprite::create("img/revive_prog.png")) {
             m_cdBar = eng::ProgressTimer::create(ring);
@@ -173,8 +133,7 @@ void UI_GCar::initShowMap() {
 // ---- entry
 
 void UI_GCar::doEnterStart() {
-    G_Screen::doEnterStart();
-    m_booked = false;
+    G_RoundPage::doEnterStart();
     resetShowGame();
     for (eng::Node* mark : m_btnMarks) showNode(mark, false);
     showNode(m_cdOverlay, false);
@@ -384,60 +343,29 @@ bool UI_GCar::checkRunState() {
     G_GameRun* run = G_GameRun::getShared();
     int& s = run->m_runState;
     switch (s) {
-        case G_GameRun::RUN_LOST:
-            s = G_GameRun::RUN_OVER_LOSE;
-            return true;
-        case G_GameRun::RUN_OVER_LOSE:
-            if (!m_booked) doGameOver(false);
-            return true;
-        case G_GameRun::RUN_TIME_UP:
-            s = G_GameRun::RUN_OVER_WIN;   // this mode shows no rank banner
-            return true;
-        case G_GameRun::RUN_OVER_WIN:
-            if (!m_booked) {
-                SMS_Charge::firebaseEvents(kRoundEvent, 1, run->m_modeIdx, 0, 0, 0);
-                doGameOver(true);
-            }
-            return true;
-        case G_GameRun::RUN_REVIVE_OFFER:
-            s = G_GameRun::RUN_WAIT_POP;
-            openPop<Pop_Revive>(0);
-            return true;
-        case G_GameRun::RUN_WAIT_POP:
-            return true;
-        case G_GameRun::RUN_REVIVE:
-            s = G_GameRun::RUN_PLAYING;
-            if (m_hero) m_hero->doRevive();
-            return true;
         case G_GameRun::RUN_EXIT_ENTRY:
         case G_GameRun::RUN_RESULT_DONE:
             s = G_GameRun::RUN_PLAYING;
-            leave(false);
+            leaveTo(G_RoundScreens::PAGE_PREPARE, 0);
             return false;
         case G_GameRun::RUN_EXIT_MENU:
             s = G_GameRun::RUN_PLAYING;
-            leave(true);
+            leaveTo(G_RoundScreens::PAGE_MENU, 0);
             return false;
         case G_GameRun::RUN_PLAYING:
-            m_booked = false;
+            clearBooking();
             return false;
         default:
-            return false;
+            return checkBannerEnd();   // 2, 3, 5, 6 and 7, 8, 9
     }
 }
 
-void UI_GCar::leave(bool toMenu) {
-    setOut(
-        [toMenu] {
-            const Exits& e = exits();
-            if (toMenu && e.toMenu) e.toMenu();
-            if (!toMenu && e.toPrepare) e.toPrepare();
-        },
-        true);
+void UI_GCar::reviveWorld() {
+    if (m_hero) m_hero->doRevive();
 }
 
 void UI_GCar::doGameOver(bool won) {
-    m_booked = true;
+    markBooked();
     G_GameRun* run = G_GameRun::getShared();
     const int t = static_cast<int>(m_world->getTimer().m_elapsed);
     const int score = m_hero ? m_hero->getScore() : 0;
@@ -445,28 +373,13 @@ void UI_GCar::doGameOver(bool won) {
     run->m_resultTime = t;
     run->m_resultScore = score;
     run->m_resultStats[0] = kills;
-    openPop<Pop_OverStatistics>(1);
-    G_Music::getShared()->play_EF(kEfStatistic, false);
+    showStatistics(kEfStatistic, false);   // without the popup the round waits
 
-    G_GD* gd = G_GD::getShared();
-    const int m = run->m_modeIdx;
-    if (G_GDMode* record = gd->getMode()) {
-        record->addValue(m, G_GDMode::VALUE_PLAYS, 1);
-        if (won) {
-            record->addValue(m, G_GDMode::VALUE_WINS, 1);
-            record->setStage(m, run->m_stageIdx + 1);
-        }
-        record->setScore(m, score);
-        record->setKills(m, kills);
-        record->setTime(m, t);
-        record->save();
-    }
-    if (G_GDCar* car = gd->getCar()) car->m_winStreak = won ? car->m_winStreak + 1 : 0;
-    if (G_GDAchi* achi = gd->getAchi()) {
-        achi->addValue(kAchiRounds[0], 1, false);
-        achi->addValue(kAchiRounds[1], 1, false);
-        achi->addValue(kAchiRounds[2], 1, true);
-    }
+    G_GDMode* record = recordRound(won, run->m_stageIdx + 1, score, t);
+    record->setKills(run->m_modeIdx, kills);
+    record->save();
+    if (G_GDCar* car = G_GD::getShared()->getCar()) car->m_winStreak = won ? car->m_winStreak + 1 : 0;
+    addAchi(ACHI_ROUND_0);
 }
 
 void UI_GCar::addFlyGold(eng::Vec2 screenPos, int amount) {

@@ -7,8 +7,9 @@
 // its cool-down ring and arrows at the screen edge toward rivals out of view. Picked coins fly to
 // the gold counter.
 //
-// The page is the world's listener (addFlyGold). The pages it leaves to live on a floor above; the
-// wiring fills the two exits below, and an empty exit leaves the page with nothing shown.
+// The page is the world's listener (addFlyGold). The round popups and the pages it leaves to are
+// reached through G_RoundScreens (the pieces of G_RoundPage); an empty role leaves the page with
+// nothing shown (logged once).
 //
 // Decisions of this file:
 // - A round is booked once: the page remembers that it has ended the round until the run state
@@ -18,12 +19,11 @@
 // - Coins still flying when the page left are removed when the next round starts.
 // - Without the sprint button's mark, the button's pressed state alone holds the sprint.
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "arena/car/G_CarListener.h"
+#include "casual/pages/G_RoundPage.h"
 #include "eng/Types.h"
-#include "framework/G_Screen.h"
 
 namespace eng {
 class ProgressTimer;
@@ -41,20 +41,14 @@ namespace Y_Arcade {
 class G_CarGame;
 class G_PlayerCar;
 
-class UI_GCar : public G_Screen<UI_GCar>, public G_CarListener {
+class UI_GCar : public G_RoundPage<UI_GCar>, public G_CarListener {
 public:
     static constexpr const char* kSceneFile = "ui13game13.csb";
     static constexpr bool kIsPop = false;
+    static constexpr bool kDeclineWithoutRevive = false;   // without the revive popup the round waits
     static constexpr int kButtonCnt = 4;
     static constexpr int kKillTarget = 10;
     static constexpr float kWorldSide = 10240;
-
-    // Where the page goes once it has slid out: the pre-game page and the head menu.
-    struct Exits {
-        std::function<void()> toPrepare;
-        std::function<void()> toMenu;
-    };
-    static void setExits(Exits exits);
 
     bool initShow();
     void update(float dt) override;
@@ -62,6 +56,8 @@ public:
 
     bool checkRunState();
     void doGameOver(bool won);
+    void reviveWorld();
+    void showRankBanner(bool) {}   // this mode shows no rank banner
     void addFlyGold(eng::Vec2 screenPos, int amount) override;
     void touchEvent_game(eng::Ref* sender, eng::ui::TouchPhase type);
     void touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type);
@@ -73,7 +69,7 @@ public:
     // Read access for callers and tests.
     G_CarGame* getWorld() const { return m_world; }
     G_PlayerCar* getHero() const { return m_hero; }
-    bool isRoundBooked() const { return m_booked; }
+    bool isRoundBooked() const { return isBooked(); }
     bool isTouching() const { return m_touching; }
     eng::Vec2 getKnobOffset() const { return m_knobOffset; }
     eng::ui::Button* getButton(int i) const { return m_buttons[i]; }
@@ -102,7 +98,6 @@ private:
     void updateShowInfo();
     void updateGame_enemyDirs(float dt);
     void steerTo(eng::Vec2 p);
-    void leave(bool toMenu);
 
     eng::ui::Button* m_buttons[kButtonCnt] = {};
     eng::Node* m_btnMarks[kButtonCnt] = {};
@@ -126,11 +121,8 @@ private:
     eng::Node* m_arrowLayer = nullptr;
     std::vector<eng::Sprite*> m_arrows;   // held by the arrow layer
 
-    bool m_booked = false;   // the round is booked; cleared by run state 0 and by an entry
     int m_shown[3] = {-1, -1, -1};   // gold, seconds and kills last written into their texts
     int m_shownHp = -1;
-
-    static Exits& exits();   // built on first use: the wiring fills it from a static initialiser
 };
 
 }  // namespace Y_Arcade

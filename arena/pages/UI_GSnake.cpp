@@ -37,18 +37,10 @@
 #include "framework/data/VirusData.h"
 #include "frontend/popups/PopRoles.h"
 #include "frontend/popups/Pop_Chest.h"
-#include "frontend/popups/Pop_OverStatistics.h"
-#include "frontend/popups/Pop_Pause.h"
 #include "frontend/popups/Pop_Rank.h"
-#include "frontend/popups/Pop_Revive.h"
 #include "frontend/popups/Pop_TeachVirus.h"
 
 namespace Y_Arcade {
-
-UI_GSnake::Exits& UI_GSnake::exits() {
-    static Exits e;
-    return e;
-}
 
 namespace {
 constexpr int kGamePanelTag = 50;
@@ -73,7 +65,6 @@ constexpr int kEfShield = 33;
 constexpr int kEfSpeed = 39;
 constexpr int kEfStatistic = 40;
 
-constexpr int kVirusClearEvent = 10002;
 const eng::Vec2 kScreenCentre(512, 288);
 
 // The hero's timer slot behind buttons 201 to 204.
@@ -90,31 +81,11 @@ void setText(eng::ui::Text* text, const char* format, int v) {
     text->setString(buf);
 }
 
-void setTime(eng::ui::Text* text, int seconds) {
-    if (!text) return;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
-    text->setString(buf);
-}
-
-void showNode(eng::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
-
-const ModeData* modeRow(int mode) { return static_cast<const ModeData*>(G_GC::getShared()->get(G_GC::CFG_MODE, mode)); }
-
-int timeLimit(int mode) {
-    const ModeData* row = modeRow(mode);
-    return row ? std::max(row->timeLimit, 0) : 0;
-}
-
 template <class P>
 void openPop(int index) {
     if (P* pop = P::getShared()) pop->setIn(index, true);
 }
 }  // namespace
-
-void UI_GSnake::setExits(Exits e) { exits() = std::move(e); }
 
 bool UI_GSnake::initShow() {
     eng::Node* root = m_root;
@@ -143,19 +114,10 @@ bool UI_GSnake::initShow() {
         m_virusStart->setVisible(false);
         addChild(m_virusStart, 20);
     }
-    m_movePanel = eng::Sprite::create("img/move_panel.png");
-    m_movePoint = eng::Sprite::create("img/move_point.png");
-    if (game) {
-        if (m_movePanel) game->addChild(m_movePanel, 20);
-        if (m_movePoint) game->addChild(m_movePoint, 21);
-    }
+    addJoystick(game, m_movePanel, m_movePoint);
     eng::Node* goldPanel = findWidget(root, {kGoldPanelTag});
     m_goldText = findAs<eng::ui::Text>(goldPanel, {300});
-    if (eng::Node* icon = findWidget(goldPanel, {597})) {
-        const eng::Vec2 at = goldPanel->getParent() ? goldPanel->getParent()->convertToWorldSpace(goldPanel->getPosition())
-                                                    : goldPanel->getPosition();
-        m_goldTarget = at - goldPanel->getAnchorPointInPoints() + icon->getPosition();
-    }
+    if (eng::Node* icon = findWidget(goldPanel, {597})) m_goldTarget = iconPoint(goldPanel, icon);
     m_flyLayer = eng::Node::create();
     if (game) game->addChild(m_flyLayer, 100);
     m_bannerBox = findWidget(root, {kBannerBoxTag});
@@ -184,7 +146,7 @@ bool UI_GSnake::initShow() {
             }
         }
     }
-    bindButton(findAs<eng::ui::Button>(root, {kPauseTag}), kPauseTag, [](int) { openPop<Pop_Pause>(0); });
+    initPauseButton(root, kPauseTag);
 
     // Small map.
     eng::Node* map = findWidget(root, {kMapPanelTag});
@@ -202,8 +164,7 @@ bool UI_GSnake::initShow() {
 // ---- entry and exit
 
 void UI_GSnake::doEnterStart() {
-    G_Screen::doEnterStart();
-    m_booked = false;
+    G_RoundPage::doEnterStart();
     resetShowGame();
     resetShowButton();
     resetShowInfo();
@@ -216,7 +177,7 @@ void UI_GSnake::doEnterStart() {
 }
 
 void UI_GSnake::doEnterEnd() {
-    G_Screen::doEnterEnd();
+    G_RoundPage::doEnterEnd();
     if (G_GameRun::getShared()->m_modeIdx != ModeData::MODE_SNAKE_VIRUS) return;
     G_GDMode* record = G_GD::getShared()->getMode();
     if (record && record->getValue(ModeData::MODE_SNAKE_VIRUS, G_GDMode::VALUE_STAGE_BEST) <= 0) openPop<Pop_TeachVirus>(0);
@@ -418,73 +379,53 @@ void UI_GSnake::updateShowArrow() {
 bool UI_GSnake::checkRunState() {
     G_GameRun* run = G_GameRun::getShared();
     int& s = run->m_runState;
-    const int mode = run->m_modeIdx;
-    const bool rankModes = mode == ModeData::MODE_SNAKE || mode == ModeData::MODE_SNAKE_BOSS1 || mode == ModeData::MODE_SNAKE_BOSS2;
     switch (s) {
-        case G_GameRun::RUN_LOST:
-            s = G_GameRun::RUN_OVER_LOSE;
-            if (rankModes && m_hero) openPop<Pop_Rank>(m_world->getRank_player(m_hero->getId()));
-            return true;
-        case G_GameRun::RUN_OVER_LOSE:
-            if (!m_booked) doGameOver(false);
-            return true;
-        case G_GameRun::RUN_TIME_UP:
-            s = G_GameRun::RUN_OVER_WIN;
-            if (rankModes && m_hero)
-                openPop<Pop_Rank>(m_world->getRank_player(m_hero->getId()));
-            else if (mode == ModeData::MODE_SNAKE_TEAM && m_hero)
-                openPop<Pop_Rank>(m_world->getRank_team(m_hero->getTeam()));
-            return true;
-        case G_GameRun::RUN_OVER_WIN:
-            if (!m_booked) {
-                SMS_Charge::firebaseEvents(kVirusClearEvent, 1, mode, 0, 0, 0);
-                doGameOver(true);
-            }
-            return true;
-        case G_GameRun::RUN_REVIVE_OFFER:
-            s = G_GameRun::RUN_WAIT_POP;
-            openPop<Pop_Revive>(0);
-            return true;
-        case G_GameRun::RUN_WAIT_POP:
-            return true;
-        case G_GameRun::RUN_REVIVE:
-            s = G_GameRun::RUN_PLAYING;
-            if (m_hero) m_hero->doRevive();
-            return true;
         case G_GameRun::RUN_EXIT_ENTRY:
         case G_GameRun::RUN_RESULT_DONE:
             s = G_GameRun::RUN_PLAYING;
-            m_booked = false;
+            clearBooking();
             leave(false);
             return false;
         case G_GameRun::RUN_EXIT_MENU:
             s = G_GameRun::RUN_PLAYING;
-            m_booked = false;
+            clearBooking();
             leave(true);
             return false;
         case G_GameRun::RUN_PLAYING:
-            m_booked = false;
+            clearBooking();
             return false;
         default:
-            return false;
+            return checkBannerEnd();   // 2, 3, 5, 6 and 7, 8, 9
     }
 }
 
-void UI_GSnake::leave(bool toMenu) {
+// The hero's place in the single-player modes; after a won round of three teams, the team's.
+void UI_GSnake::showRankBanner(bool won) {
     const int mode = G_GameRun::getShared()->m_modeIdx;
-    setOut(
-        [toMenu, mode] {
-            if (toMenu) {
-                if (exits().toMenu) exits().toMenu();
-            } else if (exits().toEntry) {
-                exits().toEntry(mode);
-            }
-        },
-        true);
+    if (!m_hero) return;
+    if (mode == ModeData::MODE_SNAKE || mode == ModeData::MODE_SNAKE_BOSS1 || mode == ModeData::MODE_SNAKE_BOSS2)
+        openPop<Pop_Rank>(m_world->getRank_player(m_hero->getId()));
+    else if (won && mode == ModeData::MODE_SNAKE_TEAM)
+        openPop<Pop_Rank>(m_world->getRank_team(m_hero->getTeam()));
+}
+
+void UI_GSnake::reviveWorld() {
+    if (m_hero) m_hero->doRevive();
+}
+
+// The virus stages are entered from the level selection (its virus list), the others from the
+// pre-game page.
+void UI_GSnake::leave(bool toMenu) {
+    if (toMenu)
+        leaveTo(G_RoundScreens::PAGE_MENU, 0);
+    else if (G_GameRun::getShared()->m_modeIdx == ModeData::MODE_SNAKE_VIRUS)
+        leaveTo(G_RoundScreens::PAGE_SELECT_LV, 1);
+    else
+        leaveTo(G_RoundScreens::PAGE_PREPARE, 0);
 }
 
 void UI_GSnake::doGameOver(bool won) {
-    m_booked = true;
+    markBooked();
     G_GameRun* run = G_GameRun::getShared();
     const int mode = run->m_modeIdx;
     G_PlayerSnake* hero = m_hero;
@@ -498,33 +439,16 @@ void UI_GSnake::doGameOver(bool won) {
     run->m_resultStats[0] = kills;
     run->m_resultStats[1] = hero ? hero->getFoodsEaten() : 0;
     run->m_resultStats[2] = viruses;
-    openPop<Pop_OverStatistics>(1);
-    G_Music::getShared()->play_EF(kEfStatistic, false);
+    showStatistics(kEfStatistic, false);   // without the popup the round waits
 
-    G_GD* gd = G_GD::getShared();
-    if (G_GDMode* record = gd->getMode()) {   // keeps modes 0-15: the three-team mode changes nothing
-        record->addValue(mode, G_GDMode::VALUE_PLAYS, 1);
-        if (won) {
-            record->addValue(mode, G_GDMode::VALUE_WINS, 1);
-            record->setStage(mode, stage + 1);
-        }
-        record->setScore(mode, score / 200);
-        record->setKills(mode, kills);
-        record->setTime(mode, run->m_resultTime);
-        record->save();
-    }
+    // The record keeps modes 0-15: the three-team mode changes nothing.
+    G_GDMode* record = recordRound(won, stage + 1, score / 200, run->m_resultTime);
+    record->setKills(mode, kills);
+    record->save();
     const bool teamWon = won && mode == ModeData::MODE_SNAKE_TEAM && hero && m_world->getRank_team(hero->getTeam()) == 0;
-    if (G_GDAchi* achi = gd->getAchi()) {
-        if (teamWon) {
-            achi->addValue(9, 1, false);
-            achi->addValue(10, 1, false);
-            achi->addValue(11, 1, true);
-        }
-        achi->addValue(36, 1, false);
-        achi->addValue(37, 1, false);
-        achi->addValue(38, 1, true);
-    }
-    if (G_GDEvent* event = gd->getEvent()) {
+    if (teamWon) addAchi(ACHI_TEAMBOSS_0);
+    addAchi(ACHI_ROUND_0);
+    if (G_GDEvent* event = G_GD::getShared()->getEvent()) {
         if (mode == ModeData::MODE_SNAKE) {
             event->setValueMax(8, score / 200, true);
         } else if (mode == ModeData::MODE_SNAKE_VIRUS) {
@@ -741,13 +665,8 @@ void UI_GSnake::addKillEffect(G_PlayerSnake* killer, G_PlayerSnake* victim) {
     const int head = victim->getHead();
     if (killer == m_hero && G_GameRun::getShared()->m_modeIdx == ModeData::MODE_SNAKE_BOSS2 &&
         (head == G_ObjSnake::HEAD_BOSS_DRAGON || head == G_ObjSnake::HEAD_BOSS_EAGLE || head == G_ObjSnake::HEAD_BOSS_BLAST)) {
-        G_GD* gd = G_GD::getShared();
-        if (G_GDAchi* achi = gd->getAchi()) {
-            achi->addValue(9, 1, false);
-            achi->addValue(10, 1, false);
-            achi->addValue(11, 1, true);
-        }
-        if (G_GDEvent* event = gd->getEvent()) event->addValue(0, 1, true);
+        addAchi(ACHI_TEAMBOSS_0);
+        if (G_GDEvent* event = G_GD::getShared()->getEvent()) event->addValue(0, 1, true);
     }
 }
 

@@ -8,8 +8,9 @@
 // joystick, a hold-to-boost button, three item buttons and the boss skill button.
 //
 // The page is the world's listener: kill banners, the chest popup, the world and hero the snakes
-// ask for. The pages it leaves to (pre-game page, level selection, head menu) live on a floor
-// above; the wiring fills the two exits below, an empty exit leaves the page with nothing shown.
+// ask for. The round popups and the pages it leaves to (pre-game page, level selection, head
+// menu) are reached through G_RoundScreens (the pieces of G_RoundPage); an empty role leaves the
+// page with nothing shown (logged once).
 //
 // Decisions of this file:
 // - A round is booked once: the page remembers that it has ended the round until the run state
@@ -20,11 +21,9 @@
 // - Mode 17 plays the background track of mode 0.
 // - Kill banners left from the last visit are removed when a round starts.
 #pragma once
-#include <functional>
-
 #include "arena/snake/G_SnakeListener.h"
+#include "casual/pages/G_RoundPage.h"
 #include "eng/Types.h"
-#include "framework/G_Screen.h"
 
 namespace eng {
 class Label;
@@ -42,19 +41,12 @@ namespace Y_Arcade {
 class G_AniPlayer;
 class G_SnakeGame;
 
-class UI_GSnake : public G_Screen<UI_GSnake>, public G_SnakeListener {
+class UI_GSnake : public G_RoundPage<UI_GSnake>, public G_SnakeListener {
 public:
     static constexpr const char* kSceneFile = "ui13game00.csb";
     static constexpr bool kIsPop = false;
+    static constexpr bool kDeclineWithoutRevive = false;   // without the revive popup the round waits
     static constexpr int kButtonCnt = 5;
-
-    // Where the page goes once it has slid out: the entry page of the mode (level selection in
-    // mode 1, else the pre-game page) and the head menu. Filled by the wiring.
-    struct Exits {
-        std::function<void(int mode)> toEntry;
-        std::function<void()> toMenu;
-    };
-    static void setExits(Exits exits);
 
     bool initShow();
     void update(float dt) override;
@@ -63,6 +55,8 @@ public:
 
     bool checkRunState();
     void doGameOver(bool won);
+    void reviveWorld();
+    void showRankBanner(bool won);
     void addGoldFly(eng::Vec2 from, int gold);
     void doUseItem(int item, bool shopIfNone);
     void setMoveArrow(eng::Vec2 p);
@@ -78,7 +72,7 @@ public:
     // Read access for tests.
     G_SnakeGame* getWorld() const { return m_world; }
     G_PlayerSnake* getHero() const { return m_hero; }
-    bool isRoundBooked() const { return m_booked; }
+    bool isRoundBooked() const { return isBooked(); }
     bool isTouching() const { return m_touching; }
     eng::Vec2 getArrowOffset() const { return m_arrowOffset; }
     eng::ui::Button* getButton(int i) const { return m_buttons[i]; }
@@ -136,10 +130,7 @@ private:
     eng::Node* m_infoPanel = nullptr;
     eng::Node* m_rankBoard = nullptr;
     eng::Node* m_teamBoard = nullptr;
-    bool m_booked = false;   // the round is booked; cleared by run state 0 and by an entry
     int m_lastGold = -1;     // the gold last written into the gold text
-
-    static Exits& exits();   // built on first use: the wiring fills it from a static initialiser
 };
 
 }  // namespace Y_Arcade

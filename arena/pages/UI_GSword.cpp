@@ -7,7 +7,6 @@
 #include "arena/pages/KillEffectNode_Sword.h"
 #include "arena/sword/G_PlayerSword.h"
 #include "arena/sword/G_SwordGame.h"
-#include "eng/Log.h"
 #include "eng/ProgressTimer.h"
 #include "eng/Sprite.h"
 #include "eng/Touch.h"
@@ -18,7 +17,6 @@
 #include "eng/ui/Text.h"
 #include "eng/ui/Widget.h"
 #include "framework/G_AniPlayer.h"
-#include "framework/G_Doors.h"
 #include "framework/G_Music.h"
 #include "framework/G_Tools.h"
 #include "framework/G_UIMgr.h"
@@ -32,10 +30,7 @@
 #include "framework/data/G_GDMode.h"
 #include "framework/data/G_GameRun.h"
 #include "framework/data/ModeData.h"
-#include "frontend/popups/Pop_OverStatistics.h"
-#include "frontend/popups/Pop_Pause.h"
 #include "frontend/popups/Pop_Rank.h"
-#include "frontend/popups/Pop_Revive.h"
 
 namespace Y_Arcade {
 
@@ -44,24 +39,6 @@ namespace {
 constexpr int kFighters = 12;
 constexpr int kPellets = 1024;
 constexpr float kWorldSide = 4096;
-
-struct Exit {
-    std::function<G_UINode*()> screen;
-    bool warned = false;
-};
-// Built on first use: the wiring fills the exit from a static initialiser of its own.
-Exit& prepareExit() {
-    static Exit s_exit;
-    return s_exit;
-}
-
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
-
-void setText(eng::ui::Text* t, const char* s) {
-    if (t) t->setString(s);
-}
 
 void setNumber(eng::ui::Text* t, int v) {
     if (!t) return;
@@ -91,11 +68,6 @@ int killSound(int k) {
 
 }  // namespace
 
-void UI_GSword::setExit(std::function<G_UINode*()> prepare) {
-    prepareExit().screen = std::move(prepare);
-    prepareExit().warned = false;
-}
-
 bool UI_GSword::initShow() {
     m_gamePanel = findAs<eng::ui::Widget>(m_root, {50});
     if (m_gamePanel) {
@@ -122,17 +94,14 @@ bool UI_GSword::initShow() {
             m_killCounter->setPosition(eng::Vec2{512, 288});
             m_gamePanel->addChild(m_killCounter, 20);
         }
-        m_stickBase = eng::Sprite::create("img/move_panel.png");
-        if (m_stickBase) m_gamePanel->addChild(m_stickBase, 20);
-        m_stickKnob = eng::Sprite::create("img/move_point.png");
-        if (m_stickKnob) m_gamePanel->addChild(m_stickKnob, 21);
+        addJoystick(m_gamePanel, m_stickBase, m_stickKnob);
         m_moveArrow = findWidget(m_gamePanel, {101});
         if (m_moveArrow) m_moveArrow->setLocalZOrder(20);
     }
 
-    show(findWidget(m_root, {500}), false);
+    showNode(findWidget(m_root, {500}), false);
     eng::Node* buttons = findWidget(m_root, {501});
-    show(buttons, true);
+    showNode(buttons, true);
     eng::ui::Button* pair[2] = {};
     bindButtons(buttons, 200, 2, pair, [this](int k) { doTouchAction_btn(k); });
     m_attackBtn = pair[0];
@@ -149,9 +118,7 @@ bool UI_GSword::initShow() {
             m_speedBtn->addChild(m_coolRing, 200);
         }
     }
-    bindButton(findAs<eng::ui::Button>(m_root, {600}), 600, [](int) {
-        if (Pop_Pause* pop = Pop_Pause::getShared()) pop->setIn(0, true);
-    });
+    initPauseButton(m_root, 600);
 
     m_mapPanel = findWidget(m_root, {100});
     if (m_mapPanel) {
@@ -193,24 +160,23 @@ int UI_GSword::modeTimeLimit() const {
 }
 
 void UI_GSword::doEnterStart() {
-    G_Screen::doEnterStart();
+    G_RoundPage::doEnterStart();
     resetShowGame();
-    show(m_coolRing, false);
+    showNode(m_coolRing, false);
     resetShowInfo();
     resetShowRank();
     if (m_mapPanel) {
-        show(m_mapPanel->getChildByTag(101), true);
-        show(m_mapPanel->getChildByTag(102), false);
-        show(m_mapPanel->getChildByTag(103), false);
+        showNode(m_mapPanel->getChildByTag(101), true);
+        showNode(m_mapPanel->getChildByTag(102), false);
+        showNode(m_mapPanel->getChildByTag(103), false);
     }
-    show(m_smallMap, true);
+    showNode(m_smallMap, true);
     G_Music::getShared()->play_BG(MUSIC_BG_SWORD, true);
     SMS_Charge::sms_playAds_native(true);
 }
 
 void UI_GSword::resetShowGame() {
     G_GameRun* run = G_GameRun::getShared();
-    m_booked = false;
     // Last round's banners would otherwise come back with this one.
     if (m_bannerHolder) m_bannerHolder->removeAllChildren();
     m_hero = nullptr;
@@ -223,17 +189,17 @@ void UI_GSword::resetShowGame() {
     }
     m_shownSeconds = -1;
     showTime(std::max(modeTimeLimit(), 0));
-    show(m_stageText, false);
-    show(m_killCounter, false);
-    show(m_moveArrow, false);
+    showNode(m_stageText, false);
+    showNode(m_killCounter, false);
+    showNode(m_moveArrow, false);
     m_shownKills = 0;
     m_stickCentre = eng::Vec2{200, 150};
     m_stickOn = false;
     m_stickOffset = eng::Vec2{0, 0};
     if (m_stickBase) m_stickBase->setPosition(m_stickCentre);
     if (m_stickKnob) m_stickKnob->setPosition(m_stickCentre);
-    show(m_stickBase, true);
-    show(m_stickKnob, true);
+    showNode(m_stickBase, true);
+    showNode(m_stickKnob, true);
 }
 
 void UI_GSword::resetShowInfo() {
@@ -246,8 +212,8 @@ void UI_GSword::resetShowInfo() {
 }
 
 void UI_GSword::resetShowRank() {
-    show(m_rankBoard, true);
-    show(m_teamBoard, false);
+    showNode(m_rankBoard, true);
+    showNode(m_teamBoard, false);
     if (m_heroName && m_hero) m_heroName->setString(m_hero->getNameStr());
     m_lastRank = -1;
 }
@@ -264,10 +230,10 @@ void UI_GSword::update(float dt) {
 
 void UI_GSword::updateShowButton() {
     if (!m_hero) return;
-    show(m_boostLight, m_hero->isTimerRunning(G_PlayerSword::TIMER_BOOST));
+    showNode(m_boostLight, m_hero->isTimerRunning(G_PlayerSword::TIMER_BOOST));
     const bool cooling = m_hero->isTimerRunning(G_PlayerSword::TIMER_SPRINT);
     const float percent = m_hero->getTimer(G_PlayerSword::TIMER_SPRINT)->getRemaining_rate() * 100.0f;
-    show(m_coolRing, cooling);
+    showNode(m_coolRing, cooling);
     if (m_coolRing) m_coolRing->setPercentage(percent);
     if (m_speedBtn) m_speedBtn->setEnabled(percent <= 0);
 }
@@ -275,9 +241,7 @@ void UI_GSword::updateShowButton() {
 void UI_GSword::showTime(int t) {
     if (t == m_shownSeconds) return;
     m_shownSeconds = t;
-    char s[16];
-    std::snprintf(s, sizeof s, "%02d:%02d", t / 60, t % 60);
-    setText(m_timeText, s);
+    setTime(m_timeText, t);
 }
 
 void UI_GSword::updateShowGame(float dt) {
@@ -335,8 +299,8 @@ void UI_GSword::updateShowRank() {
         m_lastRank = r;
         if (r > 2) {
             setNumber(m_rankNumber, r + 1);
-            show(m_rankNumber, true);
-            show(m_rankMedal, false);
+            showNode(m_rankNumber, true);
+            showNode(m_rankMedal, false);
         } else {
             char name[32];
             std::snprintf(name, sizeof name, "img/rank_%d.png", r + 1);
@@ -344,8 +308,8 @@ void UI_GSword::updateShowRank() {
                 image->loadTexture(name);
             else if (auto* sprite = dynamic_cast<eng::Sprite*>(m_rankMedal))
                 sprite->initWithFile(name);
-            show(m_rankMedal, true);
-            show(m_rankNumber, false);
+            showNode(m_rankMedal, true);
+            showNode(m_rankNumber, false);
         }
     }
     setNumber(m_heroScore, m_hero->getScore() / 200);
@@ -413,95 +377,50 @@ bool UI_GSword::checkRunState() {
             showRankBanner();
             return true;
         case G_GameRun::RUN_OVER_WIN:
-            if (!m_booked) SMS_Charge::firebaseEvents(FIREBASE_UI, 1, run->m_modeIdx, 0, 0, 0);
+            if (!isBooked()) reportWin(run->m_modeIdx);
             doGameOver(true);
-            return true;
-        case G_GameRun::RUN_REVIVE_OFFER:
-            run->m_runState = G_GameRun::RUN_WAIT_POP;
-            if (Pop_Revive* pop = Pop_Revive::getShared())
-                pop->setIn(0, true);
-            else
-                run->m_runState = G_GameRun::RUN_LOST;   // no offer to take: refused
-            return true;
-        case G_GameRun::RUN_WAIT_POP:
-            return true;
-        case G_GameRun::RUN_REVIVE:
-            run->m_runState = G_GameRun::RUN_PLAYING;
-            if (m_hero) m_hero->doRevive();
             return true;
         case G_GameRun::RUN_EXIT_ENTRY:
         case G_GameRun::RUN_RESULT_DONE:
         case G_GameRun::RUN_EXIT_MENU:
-            leaveTo(run->m_runState == G_GameRun::RUN_EXIT_MENU);
+            leaveRound(run->m_runState == G_GameRun::RUN_EXIT_MENU);
             run->m_runState = G_GameRun::RUN_PLAYING;
             return false;
         case G_GameRun::RUN_PLAYING:
-            m_booked = false;   // a new round may be ended again
+            clearBooking();   // a new round may be ended again
             return false;
         default:
-            return false;
+            return checkReviveState();   // 7, 8, 9
     }
 }
 
-void UI_GSword::leaveTo(bool menu) {
-    setOut(
-        [menu] {
-            if (menu) {
-                const auto& door = G_Doors::get().showHeadMenu;
-                if (door)
-                    door();
-                else
-                    eng::log("UI_Menu is not in this build");
-                return;
-            }
-            Exit& e = prepareExit();
-            G_UINode* page = e.screen ? e.screen() : nullptr;
-            if (!e.screen && !e.warned) {
-                e.warned = true;
-                eng::log("UI_Prepare is not in this build");
-            }
-            if (page) page->setIn(0, true);
-        },
-        true);
+void UI_GSword::reviveWorld() {
+    if (m_hero) m_hero->doRevive();
 }
+
+void UI_GSword::leaveRound(bool menu) { leaveTo(menu ? G_RoundScreens::PAGE_MENU : G_RoundScreens::PAGE_PREPARE, 0); }
 
 void UI_GSword::doGameOver(bool won) {
     G_GameRun* run = G_GameRun::getShared();
-    if (m_booked || !m_world || !m_hero) {
+    if (isBooked() || !m_world || !m_hero) {
         // Booked already: the statistics popup that should hold the round is not there.
         run->m_runState = G_GameRun::RUN_RESULT_DONE;
         return;
     }
-    m_booked = true;
+    markBooked();
     const int mode = run->m_modeIdx;
     run->m_resultTime = int(m_world->getRoundClock().m_elapsed);
     run->m_resultScore = m_hero->getScoreTotal() / 200;
     run->m_resultStats[0] = m_hero->getKills();
     run->m_resultStats[1] = m_hero->getFoods();
 
-    if (Pop_OverStatistics* stats = Pop_OverStatistics::getShared())
-        stats->setIn(1, true);
-    else
-        run->m_runState = G_GameRun::RUN_RESULT_DONE;   // the round goes on as the popup's end would
-    G_Music::getShared()->play_EF(MUSIC_EF_SWORD_STATISTIC, false);
+    showStatistics(MUSIC_EF_SWORD_STATISTIC);   // without it the round goes on as the popup's end would
 
-    G_GD* gd = G_GD::getShared();
-    G_GDMode* rec = gd->getMode();
-    rec->addValue(mode, G_GDMode::VALUE_PLAYS, 1);
-    if (won) {
-        rec->addValue(mode, G_GDMode::VALUE_WINS, 1);
-        rec->setStage(mode, run->m_stageIdx + 1);
-    }
-    rec->setScore(mode, run->m_resultScore);
+    G_GDMode* rec = recordRound(won, run->m_stageIdx + 1, run->m_resultScore, run->m_resultTime);
     rec->setKills(mode, m_hero->getKills());
-    rec->setTime(mode, run->m_resultTime);
     rec->save();
-
-    G_GDAchi* achi = gd->getAchi();
-    achi->addValue(ACHI_ROUND_0, 1, false);
-    achi->addValue(ACHI_ROUND_1, 1, false);
-    achi->addValue(ACHI_ROUND_2, 1, true);
-    gd->getEvent()->addValue(EVENT_SWORD_KILL, m_hero->getKills(), true);
+    addAchi(ACHI_ROUND_0);
+    G_GD::getShared()->getEvent()->addValue(EVENT_SWORD_KILL, m_hero->getKills(), true);
 }
 
 void UI_GSword::addKillEffect(G_PlayerSword* killer, G_PlayerSword* victim) {

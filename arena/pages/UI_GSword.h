@@ -18,9 +18,8 @@
 //   13                       run state 0, leave to the head menu                  false
 // States 11-13 answer false, so the world steps once more while the page leaves.
 //
-// The pre-game page sits on the floor above: the wiring fills the exit (setExit); an empty exit is
-// logged once ("UI_Prepare is not in this build"). The head menu is reached through the
-// framework's door.
+// The round popups, the pre-game page and the head menu are reached through G_RoundScreens (the
+// pieces of G_RoundPage); an empty role is logged once ("UI_Prepare is not in this build").
 //
 // Decisions of this file:
 // - A joystick release is always taken, touchable or not: it only stops the hero, so a release
@@ -32,11 +31,9 @@
 //   revive offer that cannot be shown counts as refused (run state 2); a missing rank banner lets
 //   the next frame book the round at once.
 #pragma once
-#include <functional>
-
 #include "arena/sword/G_SwordListener.h"
+#include "casual/pages/G_RoundPage.h"
 #include "eng/Types.h"
-#include "framework/G_Screen.h"
 
 namespace eng {
 class Node;
@@ -55,7 +52,7 @@ class G_AniPlayer;
 class G_PlayerSword;
 class G_SwordGame;
 
-class UI_GSword : public G_Screen<UI_GSword>, public G_SwordListener {
+class UI_GSword : public G_RoundPage<UI_GSword>, public G_SwordListener {
 public:
     static constexpr const char* kSceneFile = "ui13game00.csb";
     static constexpr bool kIsPop = false;
@@ -68,14 +65,13 @@ public:
     static constexpr float kCoolSeconds = 15.0f;
     static constexpr int kRankRows = 5;
 
-    static void setExit(std::function<G_UINode*()> prepare);
-
     bool initShow();
     void doEnterStart() override;
     void update(float dt) override;
 
     bool checkRunState();
     void doGameOver(bool won);
+    void reviveWorld();
     void doTouchAction_btn(int k);
     void addKillEffect(G_PlayerSword* killer, G_PlayerSword* victim) override;
 
@@ -97,7 +93,6 @@ public:
     eng::ui::Text* getTimeText() const { return m_timeText; }
     eng::Node* getRankMedal() const { return m_rankMedal; }
     eng::ui::Text* getRankNumber() const { return m_rankNumber; }
-    bool isBooked() const { return m_booked; }
 
 private:
     friend class G_UINode;
@@ -114,7 +109,7 @@ private:
     void stickAt(const eng::Vec2& at);
     void showRankBanner();
     void showTime(int seconds);
-    void leaveTo(bool menu);
+    void leaveRound(bool menu);
     int modeTimeLimit() const;
 
     G_SwordGame* m_world = nullptr;
@@ -124,7 +119,6 @@ private:
     eng::Vec2 m_stickCentre{200, 150};
     bool m_stickOn = false;
     eng::Vec2 m_stickOffset{0, 0};
-    bool m_booked = false;
     int m_shownSeconds = -1;
 
     eng::ui::Widget* m_gamePanel = nullptr;

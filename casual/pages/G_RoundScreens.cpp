@@ -1,6 +1,7 @@
 #include "casual/pages/G_RoundScreens.h"
 
 #include "eng/Log.h"
+#include "framework/G_UINode.h"
 
 namespace Y_Arcade {
 
@@ -27,12 +28,18 @@ void G_RoundScreens::set(SCREEN_ID id, std::function<G_UINode*()> build) {
 G_UINode* G_RoundScreens::get(SCREEN_ID id) {
     if (id < 0 || id >= SCREEN_CNT) return nullptr;
     Role& role = roles()[id];
-    G_UINode* screen = role.build ? role.build() : nullptr;
-    if (!screen && !role.warned) {
+    if (role.build) return role.build();   // a role that gives null has logged why itself
+    if (!role.warned) {
         role.warned = true;
         eng::log("%s is not in this build", kNames[id]);
     }
-    return screen;
+    return nullptr;
+}
+
+bool G_RoundScreens::show(SCREEN_ID id, int index) {
+    G_UINode* screen = get(id);
+    if (screen) screen->setIn(index, true);
+    return screen != nullptr;
 }
 
 const char* G_RoundScreens::nameOf(SCREEN_ID id) { return (id >= 0 && id < SCREEN_CNT) ? kNames[id] : ""; }

@@ -5,7 +5,6 @@
 
 #include "casual/differences/DifferencesNode.h"
 #include "casual/differences/TeachDifferNode.h"
-#include "casual/pages/G_RoundScreens.h"
 #include "eng/CallFunc.h"
 #include "eng/Delay.h"
 #include "eng/MoveTo.h"
@@ -84,7 +83,7 @@ void UI_GDifferences::initShowGame() {
 }
 
 void UI_GDifferences::doEnterStart() {
-    G_Screen::doEnterStart();
+    G_RoundPage::doEnterStart();
     updateShowBase(0);
     resetShowGame();
     G_Music::getShared()->play_BG(MUSIC_BG_DIFF, true);
@@ -260,54 +259,9 @@ bool UI_GDifferences::doError() {
 
 void UI_GDifferences::doTouchAction_btn(int index) {
     if (index == 0) {
-        if (G_UINode* pause = G_RoundScreens::get(G_RoundScreens::POP_PAUSE)) pause->setIn(0, true);
+        G_RoundScreens::show(G_RoundScreens::POP_PAUSE, 0);
     } else if (index == 1) {
         if (m_diffFound < m_diffTotal) G_GameRun::getShared()->setBuyStart(ADS_KIND_REWARD, ADS_DIFF_HINT, 0);
-    }
-}
-
-void UI_GDifferences::leaveTo(int screen, int index) {
-    G_GameRun::getShared()->m_runState = G_GameRun::RUN_PLAYING;
-    setOut([screen, index] {
-        if (G_UINode* next = G_RoundScreens::get(static_cast<G_RoundScreens::SCREEN_ID>(screen)))
-            next->setIn(index, true);
-    }, true);
-}
-
-bool UI_GDifferences::checkRunState() {
-    G_GameRun* run = G_GameRun::getShared();
-    switch (run->m_runState) {
-        case G_GameRun::RUN_LOST:
-        case G_GameRun::RUN_OVER_LOSE:
-            doGameOver(false);
-            return true;
-        case G_GameRun::RUN_TIME_UP:
-        case G_GameRun::RUN_OVER_WIN:
-            SMS_Charge::firebaseEvents(10002, 1, run->m_modeIdx, 0, 0, 0);
-            doGameOver(true);
-            return true;
-        case G_GameRun::RUN_REVIVE_OFFER:
-            run->m_runState = G_GameRun::RUN_WAIT_POP;
-            if (G_UINode* revive = G_RoundScreens::get(G_RoundScreens::POP_REVIVE))
-                revive->setIn(0, true);
-            else
-                run->m_runState = G_GameRun::RUN_LOST;   // no revive to offer: the round is lost
-            return true;
-        case G_GameRun::RUN_WAIT_POP:
-            return true;
-        case G_GameRun::RUN_REVIVE:
-            run->m_runState = G_GameRun::RUN_PLAYING;
-            m_timeLeft = kRoundTime;
-            return true;
-        case G_GameRun::RUN_EXIT_ENTRY:
-        case G_GameRun::RUN_RESULT_DONE:
-            leaveTo(G_RoundScreens::PAGE_SELECT_LV, 2);
-            return true;
-        case G_GameRun::RUN_EXIT_MENU:
-            leaveTo(G_RoundScreens::PAGE_MENU, 0);
-            return true;
-        default:
-            return false;
     }
 }
 
@@ -317,9 +271,7 @@ void UI_GDifferences::doGameOver(bool won) {
     run->m_resultTime = static_cast<int>(kRoundTime - t);
     run->m_resultScore = static_cast<int>(t * 20 + 600);
     run->m_resultStage = run->m_stageIdx;
-    G_UINode* stats = G_RoundScreens::get(G_RoundScreens::POP_OVER_STATISTICS);
-    if (stats) stats->setIn(1, true);
-    G_Music::getShared()->play_EF(MUSIC_EF_KNIFE_STATISTIC, false);
+    showStatistics(MUSIC_EF_KNIFE_STATISTIC);   // without the popup the results are done at once
 
     G_GD* gd = G_GD::getShared();
     G_GDMode* mode = gd->getMode();
@@ -330,12 +282,7 @@ void UI_GDifferences::doGameOver(bool won) {
         mode->setStage(m, run->m_stageIdx + 1);
     }
     gd->save(G_GD::GD_MODE);
-    G_GDAchi* achi = gd->getAchi();
-    achi->addValue(ACHI_ROUND_0, 1, false);
-    achi->addValue(ACHI_ROUND_1, 1, false);
-    achi->addValue(ACHI_ROUND_2, 1, true);
-
-    if (!stats) run->m_runState = G_GameRun::RUN_RESULT_DONE;   // nothing to show: the results are done
+    addAchi(ACHI_ROUND_0);
 }
 
 }  // namespace Y_Arcade

@@ -6,8 +6,9 @@
 // 13, the tutorial of level 0 until the player has once won it, the low-time warning and the
 // round's records.
 //
-// Screens it opens or leaves to are reached through G_RoundScreens; one that is not in the build
-// is skipped (logged once there). The round is still booked once:
+// It acts on the run-state table of G_RoundPage (a round leaves to the level selection, at its
+// index 2). Screens it opens or leaves to are reached through G_RoundScreens; one that is not in
+// the build is skipped (logged once there):
 // - without the revive popup a time-out ends the round as a declined revive (state 2);
 // - without the statistics popup the results count as done at once (state 12), so the page
 //   leaves to the level selection instead of booking the round again in the next frame.
@@ -20,7 +21,7 @@
 // - A missing sparkle (no particle file) lights its tick at once.
 #pragma once
 #include "casual/differences/G_DiffListener.h"
-#include "framework/G_Screen.h"
+#include "casual/pages/G_RoundPage.h"
 
 namespace eng {
 namespace ui {
@@ -34,10 +35,12 @@ namespace Y_Arcade {
 class DifferencesNode;
 class TeachDifferNode;
 
-class UI_GDifferences : public G_Screen<UI_GDifferences>, public G_DiffListener {
+class UI_GDifferences : public G_RoundPage<UI_GDifferences>, public G_DiffListener {
 public:
     static constexpr const char* kSceneFile = "ui13game12.csb";
     static constexpr bool kIsPop = false;
+    static constexpr G_RoundScreens::SCREEN_ID kEntryScreen = G_RoundScreens::PAGE_SELECT_LV;
+    static constexpr int kEntryIndex = 2;
     static constexpr int kMode = 13;
     static constexpr float kRoundTime = 120.0f;
     static constexpr float kPenalty = 20.0f;
@@ -59,8 +62,8 @@ public:
     void doFound(int i, eng::Vec2 screenPos) override;
 
     void resetShowGame();
-    bool checkRunState();
     void doGameOver(bool won);
+    void reviveWorld() { m_timeLeft = kRoundTime; }   // run state 9: the clock starts again
     void playLowTimeSound(bool on);
     void refreshShowTime();
     void updateShowBase(float dt);
@@ -89,7 +92,6 @@ private:
     void initShowGame();
     void dropTeach();
     void flySparkle(int k, eng::Vec2 from);
-    void leaveTo(int screen, int index);
 
     eng::ui::Button* m_btnPause = nullptr;
     eng::ui::Button* m_btnTip = nullptr;

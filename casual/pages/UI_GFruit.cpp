@@ -5,7 +5,6 @@
 #include "casual/fruit/G_FruitGame_Grid.h"
 #include "casual/fruit/G_FruitGame_Throw.h"
 #include "eng/Hide.h"
-#include "eng/Log.h"
 #include "eng/MoveTo.h"
 #include "eng/ProgressTimer.h"
 #include "eng/Sequence.h"
@@ -16,7 +15,6 @@
 #include "eng/ui/Text.h"
 #include "eng/ui/TextAtlas.h"
 #include "eng/ui/Widget.h"
-#include "framework/G_Doors.h"
 #include "framework/G_Music.h"
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
@@ -30,9 +28,6 @@
 #include "framework/data/G_GDMode.h"
 #include "framework/data/G_GameRun.h"
 #include "frontend/popups/PopRoles.h"
-#include "frontend/popups/Pop_OverStatistics.h"
-#include "frontend/popups/Pop_Pause.h"
-#include "frontend/popups/Pop_Revive.h"
 
 namespace Y_Arcade {
 
@@ -44,31 +39,6 @@ constexpr float kItemSeconds[UI_GFruit::kItemCnt] = {20.0f, 10.0f, 5.0f};
 const eng::Vec2 kX2Out{90, 726};
 const eng::Vec2 kX2In{90, 576};
 constexpr float kX2Move = 0.2f;
-
-struct Exit {
-    std::function<G_UINode*()> screen;
-    bool warned = false;
-};
-// Built on first use: the wiring fills the exits from a static initialiser of its own.
-Exit* exits() {
-    static Exit s_exits[UI_GFruit::EXIT_CNT];
-    return s_exits;
-}
-const char* const kExitNames[UI_GFruit::EXIT_CNT] = {"UI_SelectLv", "UI_Prepare"};
-
-G_UINode* exitScreen(int which) {
-    Exit& e = exits()[which];
-    if (e.screen) return e.screen();   // a role that gives null logs that itself
-    if (!e.warned) {
-        e.warned = true;
-        eng::log("%s is not in this build", kExitNames[which]);
-    }
-    return nullptr;
-}
-
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
 
 void playMark(eng::arm::Armature* mark, int action) {
     if (mark && mark->animation()) mark->animation()->playByIndex(action);
@@ -87,12 +57,6 @@ void setText(eng::ui::TextAtlas* t, const char* s) {
 }
 
 }  // namespace
-
-void UI_GFruit::setExit(EXIT which, std::function<G_UINode*()> screen) {
-    if (which < 0 || which >= EXIT_CNT) return;
-    exits()[which].screen = std::move(screen);
-    exits()[which].warned = false;
-}
 
 bool UI_GFruit::initShow() {
     m_bgHolder = findWidget(m_root, {100});
@@ -130,14 +94,12 @@ bool UI_GFruit::initShow() {
             btn->addChild(m_itemProg[i], 1, 400);
         }
     }
-    bindButton(findAs<eng::ui::Button>(info, {400}), 400, [](int) {
-        if (Pop_Pause* pop = Pop_Pause::getShared()) pop->setIn(0, true);
-    });
+    initPauseButton(info, 400);
     return true;
 }
 
 void UI_GFruit::doEnterStart() {
-    G_Screen::doEnterStart();
+    G_RoundPage::doEnterStart();
     resetShowGame();
     resetShowButton();
     resetShowInfo();
@@ -154,18 +116,8 @@ void UI_GFruit::update(float dt) {
 void UI_GFruit::resetShowGame() {
     G_GameRun* run = G_GameRun::getShared();
     m_mode = run->m_modeIdx;
-    m_booked = false;
     m_touchLive = false;
-    if (m_bgHolder) {
-        m_bgHolder->removeAllChildren();
-        char name[48];
-        std::snprintf(name, sizeof name, "img/%s%d.png", "bg_fruit_", run->m_bgIdx);
-        if (eng::Sprite* bg = eng::Sprite::create(name)) {
-            bg->setAnchorPoint(eng::Vec2{0.5f, 0.5f});
-            bg->setPosition(eng::Vec2{m_bgHolder->getContentSize().width / 2, m_bgHolder->getContentSize().height / 2});
-            m_bgHolder->addChild(bg);
-        }
-    }
+    setBackground(m_bgHolder, "bg_fruit_");
     if (m_world) {
         m_world->removeFromParent();
         m_world = nullptr;
@@ -195,19 +147,19 @@ void UI_GFruit::resetShowGame() {
 
 void UI_GFruit::resetShowButton() {
     for (int i = 0; i < kItemCnt; ++i) {
-        show(m_itemBtn[i], !(i == 2 && m_mode == kModeGrid));
-        show(m_itemOn[i], false);
-        show(m_itemProg[i], false);
+        showNode(m_itemBtn[i], !(i == 2 && m_mode == kModeGrid));
+        showNode(m_itemOn[i], false);
+        showNode(m_itemProg[i], false);
         m_shownCount[i] = -1;
     }
 }
 
 void UI_GFruit::resetShowInfo() {
-    show(m_timePanel, m_mode == 6 || m_mode == 7);
-    show(m_openPanel, m_mode == kModeGrid);
-    show(m_markPanel, m_mode == kModeLevels);
-    show(m_scorePanelLv, m_mode == kModeLevels);
-    show(m_scorePanel, m_mode != kModeLevels);
+    showNode(m_timePanel, m_mode == 6 || m_mode == 7);
+    showNode(m_openPanel, m_mode == kModeGrid);
+    showNode(m_markPanel, m_mode == kModeLevels);
+    showNode(m_scorePanelLv, m_mode == kModeLevels);
+    showNode(m_scorePanel, m_mode != kModeLevels);
     for (int i = 0; i < kMarkCnt; ++i) {
         m_markState[i] = 0;
         playMark(m_marks[i], 0);
@@ -242,8 +194,8 @@ void UI_GFruit::updateShowButton() {
         G_Timer* t = m_world ? m_world->getTimer(i) : nullptr;
         const bool running = t && !t->isOver();
         const float percent = t ? t->getRemaining_rate() * 100.0f : 0.0f;
-        show(m_itemOn[i], running);
-        show(m_itemProg[i], running);
+        showNode(m_itemOn[i], running);
+        showNode(m_itemProg[i], running);
         if (m_itemProg[i]) m_itemProg[i]->setPercentage(percent);
         if (m_itemBtn[i]) m_itemBtn[i]->setEnabled(percent <= 0 && !holdBack);
     }
@@ -267,59 +219,40 @@ bool UI_GFruit::checkRunState() {
             return true;
         case G_GameRun::RUN_TIME_UP:
         case G_GameRun::RUN_OVER_WIN:
-            if (!m_booked) SMS_Charge::firebaseEvents(FIREBASE_UI, 1, m_mode, 0, 0, 0);
+            if (!isBooked()) reportWin(m_mode);
             doGameOver(true);
-            return true;
-        case G_GameRun::RUN_REVIVE_OFFER:
-            run->m_runState = G_GameRun::RUN_WAIT_POP;
-            if (Pop_Revive* pop = Pop_Revive::getShared())
-                pop->setIn(0, true);
-            else
-                run->m_runState = G_GameRun::RUN_LOST;   // no offer to take: declined
-            return true;
-        case G_GameRun::RUN_WAIT_POP:
-            return true;
-        case G_GameRun::RUN_REVIVE:
-            run->m_runState = G_GameRun::RUN_PLAYING;
-            if (m_world) m_world->doRevive();
             return true;
         case G_GameRun::RUN_EXIT_ENTRY:
         case G_GameRun::RUN_RESULT_DONE:
         case G_GameRun::RUN_EXIT_MENU:
-            leaveTo(run->m_runState);
+            leaveRound(run->m_runState);
             run->m_runState = G_GameRun::RUN_PLAYING;
             return true;
         default:
-            return false;
+            return checkReviveState();   // 7, 8, 9
     }
 }
 
-void UI_GFruit::leaveTo(int state) {
-    const bool menu = state == G_GameRun::RUN_EXIT_MENU;
-    const int mode = m_mode;
-    setOut(
-        [menu, mode] {
-            if (menu) {
-                const auto& door = G_Doors::get().showHeadMenu;
-                if (door)
-                    door();
-                else
-                    eng::log("UI_Menu is not in this build");
-                return;
-            }
-            if (G_UINode* page = exitScreen(mode == kModeLevels ? EXIT_LEVELS : EXIT_PREPARE)) page->setIn(0, true);
-        },
-        true);
+void UI_GFruit::reviveWorld() {
+    if (m_world) m_world->doRevive();
+}
+
+// The level mode is entered from the level selection, the others from the pre-game page.
+void UI_GFruit::leaveRound(int state) {
+    if (state == G_GameRun::RUN_EXIT_MENU)
+        leaveTo(G_RoundScreens::PAGE_MENU, 0);
+    else
+        leaveTo(m_mode == kModeLevels ? G_RoundScreens::PAGE_SELECT_LV : G_RoundScreens::PAGE_PREPARE, 0);
 }
 
 void UI_GFruit::doGameOver(bool won) {
     G_GameRun* run = G_GameRun::getShared();
-    if (m_booked || !m_world) {
+    if (isBooked() || !m_world) {
         // Booked already: the statistics popup that should hold the round is not there.
         run->m_runState = G_GameRun::RUN_RESULT_DONE;
         return;
     }
-    m_booked = true;
+    markBooked();
     const int m = m_mode;
     G_FruitGame* w = m_world;
     const int time = int(w->getPlayTimer()->m_elapsed);
@@ -333,37 +266,16 @@ void UI_GFruit::doGameOver(bool won) {
     run->m_resultStats[5] = w->getCount_cut();
     run->m_resultStats[6] = w->getCount_miss();
 
-    Pop_OverStatistics* stats = Pop_OverStatistics::getShared();
-    if (stats)
-        stats->setIn(1, true);
-    else
-        run->m_runState = G_GameRun::RUN_RESULT_DONE;   // the round goes on as the popup's end would
-    G_Music::getShared()->play_EF(MUSIC_EF_FRUIT_STATISTIC, false);
+    showStatistics(MUSIC_EF_FRUIT_STATISTIC);   // without it the round goes on as the popup's end would
 
-    G_GD* gd = G_GD::getShared();
-    G_GDMode* rec = gd->getMode();
-    rec->addValue(m, G_GDMode::VALUE_PLAYS, 1);
-    if (m == kModeLevels) {
-        if (won) {
-            rec->addValue(m, G_GDMode::VALUE_WINS, 1);
-            rec->setStage(m, run->m_stageIdx + 1);
-        }
-    } else if (won) {
-        rec->addValue(m, G_GDMode::VALUE_WINS, 1);
-        rec->setStage(m, stage + 1);
-    } else {
-        rec->setStage(m, stage);
-    }
-    rec->setScore(m, score);
-    rec->setTime(m, time);
+    // The level mode reaches the level after the one played; the others the world's stage, which
+    // a lost round records as well.
+    G_GDMode* rec = recordRound(won, m == kModeLevels ? run->m_stageIdx + 1 : stage + 1, score, time);
+    if (m != kModeLevels && !won) rec->setStage(m, stage);
     rec->save();
+    addAchi(ACHI_ROUND_0);
 
-    G_GDAchi* achi = gd->getAchi();
-    achi->addValue(ACHI_ROUND_0, 1, false);
-    achi->addValue(ACHI_ROUND_1, 1, false);
-    achi->addValue(ACHI_ROUND_2, 1, true);
-
-    G_GDEvent* event = gd->getEvent();
+    G_GDEvent* event = G_GD::getShared()->getEvent();
     if (m == kModeLevels)
         event->addValue(EVENT_FRUIT5_CUT, w->getCuts(5), true);
     else if (m == 6 && won && w->getCount_miss() == 0)

@@ -16,9 +16,9 @@
 //                               pre-game page                                    true
 //   13                          run state 0, leave to the head menu              true
 //
-// The level selection and the pre-game page sit on the floor above: the wiring fills the exits
-// (setExit); the head menu is reached through the framework's door. An empty exit is logged once
-// ("UI_SelectLv is not in this build"); a missing screen is skipped. The shop and the pack popup are reached through PopRoles.
+// The round popups and the screens a round leaves to are reached through G_RoundScreens (the
+// pieces of G_RoundPage); an empty role is logged once ("UI_SelectLv is not in this build") and
+// the screen is skipped. The shop and the pack popup are reached through PopRoles.
 //
 // Decisions of this file:
 // - A touch reaches the world only when its began was forwarded; began and moved are forwarded
@@ -34,9 +34,7 @@
 // - While the pack popup shows, the item buttons are held back (disabled).
 // - A level won by score writes run state 6 only over run state 0.
 #pragma once
-#include <functional>
-
-#include "framework/G_Screen.h"
+#include "casual/pages/G_RoundPage.h"
 
 namespace eng {
 class Node;
@@ -56,17 +54,13 @@ namespace Y_Arcade {
 
 class G_FruitGame;
 
-class UI_GFruit : public G_Screen<UI_GFruit> {
+class UI_GFruit : public G_RoundPage<UI_GFruit> {
 public:
     static constexpr const char* kSceneFile = "ui13game04.csb";
     static constexpr bool kIsPop = false;
     static constexpr int kItemCnt = 3;
     static constexpr int kMarkCnt = 5;
     static constexpr int kFirstItem = 3;   // ITEM_FRUIT_SHIELD; the three items are 3, 4, 5
-
-    // The pages a round leaves to that sit above this floor.
-    enum EXIT { EXIT_LEVELS = 0, EXIT_PREPARE = 1, EXIT_CNT = 2 };
-    static void setExit(EXIT which, std::function<G_UINode*()> screen);
 
     bool initShow();
     void doEnterStart() override;
@@ -81,6 +75,7 @@ public:
     void doUseItem(int item, bool openShop);
     bool checkRunState();
     void doGameOver(bool won);
+    void reviveWorld();
 
     // Read access for tests.
     G_FruitGame* getWorld() const { return m_world; }
@@ -96,7 +91,7 @@ private:
     UI_GFruit() = default;
 
     void touchEvent_game(int phase);
-    void leaveTo(int state);
+    void leaveRound(int state);
     static bool popupShows();
 
     eng::ui::Button* m_itemBtn[kItemCnt] = {};
@@ -125,7 +120,6 @@ private:
 
     int m_mode = 0;
     int m_target = -1;
-    bool m_booked = false;
     bool m_touchLive = false;
     // Last texts written, so a frame rewrites only what changed.
     int m_shownCount[kItemCnt] = {-1, -1, -1};

@@ -22,6 +22,7 @@ constexpr int kPulseTag = 100;
 constexpr int kGoldPanelTag = 103;
 constexpr int kGoldTextTag = 300;
 constexpr int kGoldIconTag = 225;
+constexpr int kPauseTag = 400;
 constexpr int kResultFruitSlot = 5;
 const eng::Vec2 kWorldPos(512, 288);
 }  // namespace
@@ -29,7 +30,7 @@ const eng::Vec2 kWorldPos(512, 288);
 bool UI_GKnife::initShow() {
     initShowGame();
     if (!m_world) return false;
-    initPauseButton();
+    initPauseButton(m_root, kPauseTag);
     m_scorePulse = findWidget(m_root, {kScoreTag, kPulseTag});
     m_scoreText = findAs<eng::ui::Text>(m_root, {kScoreTag, kTextTag});
     m_stageText = findAs<eng::ui::Text>(m_root, {kStageTag, kTextTag});
@@ -53,10 +54,7 @@ void UI_GKnife::initShowGame() {
     // Where flying gold ends, in the world's coordinates.
     eng::Node* gold = findWidget(m_root, {kGoldPanelTag});
     eng::Node* icon = findWidget(gold, {kGoldIconTag});
-    if (gold && icon) {
-        const eng::Vec2 at = gold->getParent()->convertToWorldSpace(gold->getPosition());
-        m_world->m_goldTarget = at - gold->getAnchorPointInPoints() + icon->getPosition() - m_world->getPosition();
-    }
+    if (gold && icon) m_world->m_goldTarget = iconPoint(gold, icon) - m_world->getPosition();
 }
 
 void UI_GKnife::doEnterStart() {

@@ -31,6 +31,7 @@ class UI_GKnife : public G_RoundPage<UI_GKnife>, public G_KnifeListener {
 public:
     static constexpr const char* kSceneFile = "ui13game09.csb";
     static constexpr bool kIsPop = false;
+    static constexpr bool kStaged = true;   // run state 14: the next stage
 
     bool initShow();
     void doEnterStart() override;

@@ -29,6 +29,7 @@ constexpr int kBarTag = 101;
 constexpr int kItemsTag = 300;
 constexpr int kItemTag = 100;
 constexpr int kItemOnTag = 100;
+constexpr int kPauseTag = 400;
 constexpr int kHiddenTags[2] = {500, 501};
 constexpr int kModeBoard = 10;
 constexpr int kModeLevels = 11;
@@ -37,12 +38,6 @@ constexpr int kAwardGoldSlot = 7;
 constexpr float kFastWin = 90.0f;
 const eng::Vec2 kEnterPos(552, 288);
 const eng::Vec2 kPlayPos(562, 278);
-
-// A panel's world position minus its anchor point in points plus the icon's place in it.
-eng::Vec2 iconPoint(eng::Node* panel, eng::Node* icon) {
-    const eng::Vec2 at = panel->getParent()->convertToWorldSpace(panel->getPosition());
-    return at - panel->getAnchorPointInPoints() + icon->getPosition();
-}
 
 int mode() { return G_GameRun::getShared()->m_modeIdx; }
 }  // namespace
@@ -78,7 +73,7 @@ void UI_GPair::initShowButton() {
         setTextf(m_itemCount[k], "%d", 0);
         m_shownCount[k] = 0;
     }
-    initPauseButton();
+    initPauseButton(m_root, kPauseTag);
 }
 
 void UI_GPair::initShowInfo() {

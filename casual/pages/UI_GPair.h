@@ -38,6 +38,7 @@ class UI_GPair : public G_RoundPage<UI_GPair>, public G_PairListener {
 public:
     static constexpr const char* kSceneFile = "ui13game11.csb";
     static constexpr bool kIsPop = false;
+    static constexpr bool kStaged = true;   // run state 14: the next stage
     static constexpr int kItemCnt = 3;
     static constexpr int kFirstItem = 6;   // items 6 reshuffle, 7 hint, 8 clock reset
 

@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "eng/Files.h"
@@ -19,9 +18,8 @@
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GDMode.h"
-#include "host/HostApp.h"
 #include "host/HostRun.h"
-#include "testing/FixedDate.h"
+#include "host/RoundScript.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
@@ -46,24 +44,14 @@ void writeVirusSave(const eng::testing::TempDir& dir, int best, int claimed) {
     ASSERT_TRUE(std::ifstream(dir.file("w/gd_mode.sav")).good()) << Y_Arcade::G_File::getWritablePath();
 }
 
-std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int frames) {
-    eng::testing::fixDate(2026, 1, 15);
-    std::ofstream(dir.file("run.txt")) << script;
-    const std::string writable = dir.file("w");
-    const std::string scriptFile = dir.file("run.txt");
-    const std::string frameCnt = std::to_string(frames);
-    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(),
-                          "--frames", frameCnt.c_str()};
-    std::ostringstream out, err;
-    EXPECT_EQ(tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err), 0) << err.str();
-    return out.str();
-}
+using hostround::count;
+using hostround::has;
 
-bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
-size_t count(const std::string& text, const std::string& line) {
-    size_t n = 0;
-    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
-    return n;
+// The printed lines of the script run for `frames` frames; the run ends well.
+std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int frames) {
+    const hostround::HostRun r = hostround::run(dir, script, frames);
+    EXPECT_EQ(r.code, 0) << r.err;
+    return r.out;
 }
 
 // The saves as the run left them.
@@ -142,9 +130,9 @@ TEST(HostLevelSelectTest, TwoPassedLevelsArePaidOnceEach) {
                                     "490 tap 964 546\n"   // back to the head menu
                                     "530 tap 62 118\n",   // and again: nothing left to pay
                                     600);
-    EXPECT_EQ(count(out, "screen Pop_LvRwd at frame"), 2u) << out;
-    EXPECT_EQ(count(out, "screen Pop_LvNext at frame"), 2u) << out;
-    EXPECT_EQ(count(out, "screen UI_SelectLv at frame"), 2u) << out;
+    EXPECT_EQ(count(out, "screen Pop_LvRwd at frame"), 2) << out;
+    EXPECT_EQ(count(out, "screen Pop_LvNext at frame"), 2) << out;
+    EXPECT_EQ(count(out, "screen UI_SelectLv at frame"), 2) << out;
     G_GD* gd = saved(dir);
     EXPECT_EQ(gd->getBase()->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD), 300 + 100);
     EXPECT_EQ(gd->getBase()->getMoney(Y_Arcade::G_GDBase::MONEY_DIAMOND), 5);

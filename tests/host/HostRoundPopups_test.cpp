@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,9 +21,8 @@
 #include "framework/data/G_GameRun.h"
 #include "frontend/popups/Pop_OverStatistics.h"
 #include "frontend/popups/Pop_Revive.h"
-#include "host/HostApp.h"
 #include "host/InputScript.h"
-#include "testing/FixedDate.h"
+#include "host/RoundScript.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
@@ -67,33 +64,14 @@ void registerPageVerbs() {
     });
 }
 
-struct HostRun {
-    int code = -1;
-    std::string out, err;
-};
+using hostround::count;
+using hostround::has;
+using hostround::HostRun;
 
+// 700 frames of the script with the page verbs.
 HostRun runScript(const eng::testing::TempDir& dir, const std::string& script) {
     registerPageVerbs();
-    eng::testing::fixDate(2026, 1, 15);
-    std::ofstream(dir.file("run.txt")) << script;
-    const std::string writable = dir.file("w");
-    const std::string scriptFile = dir.file("run.txt");
-    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", "700"};
-    std::ostringstream out, err;
-    HostRun r;
-    r.code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
-bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
-
-// Lines that start with `start`.
-int count(const std::string& text, const std::string& start) {
-    int n = 0;
-    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
-    return n;
+    return hostround::run(dir, script, 700);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "eng/Files.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
+#include "framework/data/G_GDMode.h"
 #include "host/HostApp.h"
 #include "testing/FixedDate.h"
 #include "testing/TempDir.h"
@@ -26,20 +27,29 @@
 namespace hosttest {
 
 // Runs the host for `frames` ticks on the script, on 2026-01-<day>; the writable folder is dir/w.
+// The printed lines; the exit code in `code` and, where asked, the error stream in `err`.
 inline std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int frames, int& code,
-                           int day = 15) {
+                           int day = 15, std::string* err = nullptr) {
     eng::testing::fixDate(2026, 1, day);
     std::ofstream(dir.file("run.txt")) << script;
     const std::string writable = dir.file("w");
     const std::string scriptFile = dir.file("run.txt");
     const std::string count = std::to_string(frames);
     const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", count.c_str()};
-    std::ostringstream out, err;
-    code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err);
+    std::ostringstream out, errs;
+    code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, errs);
+    if (err) *err = errs.str();
     return out.str();
 }
 
 inline bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+
+// Lines that start with `start`.
+inline int count(const std::string& text, const std::string& start) {
+    int n = 0;
+    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
+    return n;
+}
 
 // The 4-byte big-endian ints of a saved file of dir/w.
 inline std::vector<int> savedInts(const eng::testing::TempDir& dir, const std::string& file) {
@@ -57,6 +67,14 @@ inline Y_Arcade::G_GDBase* savedBase(const eng::testing::TempDir& dir) {
     Y_Arcade::G_GDBase* base = Y_Arcade::G_GD::getShared()->getBase();
     base->load();
     return base;
+}
+
+// The mode record as saved in dir/w.
+inline Y_Arcade::G_GDMode* savedModes(const eng::testing::TempDir& dir) {
+    eng::Files::shared()->setWritablePath(dir.file("w/"));
+    Y_Arcade::G_GDMode* record = Y_Arcade::G_GD::getShared()->getMode();
+    record->load();
+    return record;
 }
 
 // A player who has taken every online-time reward: dir/w starts with a base record saying so, so the

@@ -9,20 +9,15 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "eng/Files.h"
 #include "framework/data/G_GC.h"
-#include "framework/data/G_GD.h"
 #include "framework/data/G_GDMode.h"
 #include "framework/data/ModeData.h"
-#include "host/HostApp.h"
 #include "host/HostRun.h"
 #include "host/InputScript.h"
-#include "testing/FixedDate.h"
+#include "host/RoundScript.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
@@ -46,41 +41,17 @@ void registerLimitVerb() {
     });
 }
 
-struct HostRun {
-    int code = -1;
-    std::string out, err;
-};
+using hostround::count;
+using hostround::has;
+using hostround::HostRun;
 
+// The script with the limit verb, run for frameCnt frames.
 HostRun runScript(const eng::testing::TempDir& dir, const std::string& script, int frameCnt) {
     registerLimitVerb();
-    eng::testing::fixDate(2026, 1, 15);
-    std::ofstream(dir.file("run.txt")) << script;
-    const std::string writable = dir.file("w");
-    const std::string scriptFile = dir.file("run.txt");
-    const std::string frames = std::to_string(frameCnt);
-    const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", frames.c_str()};
-    std::ostringstream out, err;
-    HostRun r;
-    r.code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return hostround::run(dir, script, frameCnt);
 }
 
-bool has(const std::string& text, const std::string& line) { return text.find(line) != std::string::npos; }
-
-int count(const std::string& text, const std::string& start) {
-    int n = 0;
-    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
-    return n;
-}
-
-G_GDMode* savedModes(const eng::testing::TempDir& dir) {
-    eng::Files::shared()->setWritablePath(dir.file("w/"));
-    G_GDMode* record = Y_Arcade::G_GD::getShared()->getMode();
-    record->load();
-    return record;
-}
+using hosttest::savedModes;
 
 }  // namespace
 
@@ -104,14 +75,14 @@ TEST(HostSnakeRoundsTest, ATimedRoundRunsOutAndItsResultPopupsLeadBackToTheEntry
                                 "1030 tap 512 220\n",      // claim
                                 1200);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "screen UI_GSnake at frame 333\n")) << r.out;
+    EXPECT_TRUE(has(r.out, "screen UI_GSnake at frame 333")) << r.out;
     // Six seconds after the entry the time is up: the rank banner, then the won round's statistics.
-    EXPECT_TRUE(has(r.out, "run state 5 at frame 636\nscreen Pop_Rank at frame 636\nrun state 6 at frame 637\n"));
-    EXPECT_TRUE(has(r.out, "screen Pop_OverStatistics at frame 811\n"));
-    EXPECT_TRUE(has(r.out, "screen Pop_OverReward at frame 883\n"));
-    EXPECT_TRUE(has(r.out, "run state 12 at frame 1031\n"));
+    EXPECT_TRUE(has(r.out, "run state 5 at frame 636\nscreen Pop_Rank at frame 636\nrun state 6 at frame 637"));
+    EXPECT_TRUE(has(r.out, "screen Pop_OverStatistics at frame 811"));
+    EXPECT_TRUE(has(r.out, "screen Pop_OverReward at frame 883"));
+    EXPECT_TRUE(has(r.out, "run state 12 at frame 1031"));
     // The claim leads back to the pre-game page once the coins have flown.
-    EXPECT_TRUE(has(r.out, "screen UI_Prepare at frame 1088\n")) << r.out;
+    EXPECT_TRUE(has(r.out, "screen UI_Prepare at frame 1088")) << r.out;
     EXPECT_EQ(count(r.out, "run state 7"), 0);   // no death on the way
     EXPECT_EQ(count(r.out, "screen Pop_OverStatistics"), 1);
     // The saved mode record: one round played and won, its score, kills and time.
@@ -142,21 +113,21 @@ TEST(HostSnakeRoundsTest, ADeathIsRevivedByAnAdAndTheRoundGoesOn) {
                                 "1120 tap 512 120\n",     // closes the reward display
                                 1400);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "screen UI_GSnake at frame 333\n")) << r.out;
+    EXPECT_TRUE(has(r.out, "screen UI_GSnake at frame 333")) << r.out;
     // The first death (the snake steered into the border) and its revive for gold: 7 -> 8 -> 9 -> 0.
-    EXPECT_TRUE(has(r.out, "run state 7 at frame 722\n"));
-    EXPECT_TRUE(has(r.out, "screen Pop_Revive at frame 722\n"));
-    EXPECT_TRUE(has(r.out, "run state 8 at frame 723\n"));
-    EXPECT_TRUE(has(r.out, "run state 9 at frame 761\n"));
-    EXPECT_TRUE(has(r.out, "run state 0 at frame 774\n"));
+    EXPECT_TRUE(has(r.out, "run state 7 at frame 722"));
+    EXPECT_TRUE(has(r.out, "screen Pop_Revive at frame 722"));
+    EXPECT_TRUE(has(r.out, "run state 8 at frame 723"));
+    EXPECT_TRUE(has(r.out, "run state 9 at frame 761"));
+    EXPECT_TRUE(has(r.out, "run state 0 at frame 774"));
     // The second death: the offer's ad is asked, answered with 'ad 2', and the round goes on.
-    EXPECT_TRUE(has(r.out, "run state 7 at frame 926\n"));
-    EXPECT_TRUE(has(r.out, "run state 8 at frame 927\n"));
-    EXPECT_TRUE(has(r.out, "sdk: ad request kind 2 id 2 waits for 'ad N'\n"));
-    EXPECT_TRUE(has(r.out, "sdk: ad 2 answers kind 2 id 2\n"));
-    EXPECT_TRUE(has(r.out, "run state 9 at frame 1081\n"));
-    EXPECT_TRUE(has(r.out, "run state 0 at frame 1134\n"));   // once the reward display is closed
-    EXPECT_TRUE(has(r.out, "run state 7 at frame 1293\n"));   // played on until the next death
+    EXPECT_TRUE(has(r.out, "run state 7 at frame 926"));
+    EXPECT_TRUE(has(r.out, "run state 8 at frame 927"));
+    EXPECT_TRUE(has(r.out, "sdk: ad request kind 2 id 2 waits for 'ad N'"));
+    EXPECT_TRUE(has(r.out, "sdk: ad 2 answers kind 2 id 2"));
+    EXPECT_TRUE(has(r.out, "run state 9 at frame 1081"));
+    EXPECT_TRUE(has(r.out, "run state 0 at frame 1134"));   // once the reward display is closed
+    EXPECT_TRUE(has(r.out, "run state 7 at frame 1293"));   // played on until the next death
     EXPECT_EQ(count(r.out, "run state 2 at frame"), 0);   // never lost
     EXPECT_EQ(count(r.out, "screen Pop_OverStatistics"), 0);
 }

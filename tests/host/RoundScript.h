@@ -15,7 +15,7 @@ namespace hostround {
 
 struct HostRun {
     int code = -1;
-    std::string out;
+    std::string out, err;
 };
 
 class Script {
@@ -47,18 +47,12 @@ private:
 
 inline HostRun run(const eng::testing::TempDir& dir, const std::string& script, int frames) {
     HostRun r;
-    r.out = hosttest::runHost(dir, script, frames, r.code);
+    r.out = hosttest::runHost(dir, script, frames, r.code, 15, &r.err);
     return r;
 }
 
+using hosttest::count;
 using hosttest::has;
-
-// Lines that start with `start`.
-inline int count(const std::string& text, const std::string& start) {
-    int n = 0;
-    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
-    return n;
-}
 
 // The round's way back: the pre-game page, or its role's report while it is not in this build.
 inline bool leftToPrepare(const std::string& out) {

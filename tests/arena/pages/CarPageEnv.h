@@ -1,45 +1,32 @@
-// Harness of the car page's tests: the front-end harness (running scene, screen manager, built
-// tables and shipped resources, fresh saves, the SDK answered) plus the car page entered in mode
-// 12, frames that tick the audio guard as the root does, and the page's exits recorded as words.
+// Harness of the car page's tests: the arena page harness plus the car page entered in mode 12
+// with fresh mode, achievement and car records, its pre-game page recorded as "prepare".
 #pragma once
 #include <string>
-#include <vector>
 
 #include "arena/car/G_CarGame.h"
 #include "arena/car/G_PlayerCar.h"
+#include "arena/pages/ArenaPageEnv.h"
 #include "arena/pages/UI_GCar.h"
 #include "eng/ui/LoadingBar.h"
 #include "eng/ui/Text.h"
-#include "framework/G_Music.h"
-#include "framework/G_UIMgr.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDAchi.h"
 #include "framework/data/G_GDCar.h"
 #include "framework/data/G_GDMode.h"
-#include "framework/data/G_GameRun.h"
 #include "framework/data/ModeData.h"
-#include "frontend/popups/PopupTestEnv.h"
 
 namespace carpage {
 
-class CarPageEnv : public fronttest::FrontEnv {
+class CarPageEnv : public arenapage::ArenaPageEnv {
 protected:
     void SetUp() override {
-        FrontEnv::SetUp();
-        run = Y_Arcade::G_GameRun::getShared();
-        run->m_adOffer = true;
+        ArenaPageEnv::SetUp();
         // Records kept by the singletons from an earlier test of the same program start fresh.
         Y_Arcade::G_GD* gd = Y_Arcade::G_GD::getShared();
         gd->getMode()->reset();
         gd->getAchi()->reset();
         gd->getCar()->m_winStreak = 0;
-        Y_Arcade::UI_GCar::setExits({[this] { exits.push_back("prepare"); }, [this] { exits.push_back("menu"); }});
-        Y_Arcade::G_Music::getShared()->update(1.0f);
-    }
-    void TearDown() override {
-        Y_Arcade::UI_GCar::setExits({});
-        Y_Arcade::G_Music::getShared()->update(1.0f);
-        FrontEnv::TearDown();
+        pagetest::recordLeave(Y_Arcade::G_RoundScreens::PAGE_PREPARE, [this] { exits.push_back("prepare"); });
     }
 
     // A new round, as a start does: the round block reset, then the page enters (no clip).
@@ -52,20 +39,6 @@ protected:
         frames(1);
         return page;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            eng::host::step();
-            Y_Arcade::G_Music::getShared()->update(0.02f);
-        }
-    }
-    // Every popup shown now leaves at once.
-    void closePops() {
-        std::vector<Y_Arcade::G_UINode*> shown;
-        for (eng::Node* n : Y_Arcade::G_UIMgr::getShared()->getPopLayer()->getChildren())
-            if (auto* pop = dynamic_cast<Y_Arcade::G_UINode*>(n)) shown.push_back(pop);
-        for (Y_Arcade::G_UINode* pop : shown) pop->setOut(false);
-    }
-    bool hasPop() const { return Y_Arcade::G_UIMgr::getShared()->hasPop(); }
     Y_Arcade::G_PlayerCar* hero() const { return page->getHero(); }
     Y_Arcade::G_CarGame* world() const { return page->getWorld(); }
     double clock() const { return world()->getTimer().m_elapsed; }
@@ -79,9 +52,7 @@ protected:
         hero()->addKills(-hero()->getKills());
     }
 
-    Y_Arcade::G_GameRun* run = nullptr;
     Y_Arcade::UI_GCar* page = nullptr;
-    std::vector<std::string> exits;
 };
 
 }  // namespace carpage

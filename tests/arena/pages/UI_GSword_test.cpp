@@ -9,6 +9,7 @@
 #include "arena/pages/UI_GSword.h"
 #include "arena/sword/G_PlayerSword.h"
 #include "arena/sword/G_SwordGame.h"
+#include "casual/pages/RoundRoles.h"
 #include "eng/Audio.h"
 #include "eng/ProgressTimer.h"
 #include "eng/Sprite.h"
@@ -18,7 +19,6 @@
 #include "eng/ui/Button.h"
 #include "eng/ui/Text.h"
 #include "framework/G_AniPlayer.h"
-#include "framework/G_Doors.h"
 #include "framework/G_Music.h"
 #include "framework/G_UIMgr.h"
 #include "framework/data/G_DataIndex.h"
@@ -46,12 +46,12 @@ protected:
         FrontEnv::SetUp();
         run = G_GameRun::getShared();
         mode = Y_Arcade::G_GD::getShared()->getMode();
-        UI_GSword::setExit([this] { ++toPrepare; return nullptr; });
-        Y_Arcade::G_Doors::get().showHeadMenu = [this] { ++toMenu; };
+        pagetest::fillRoundPopups();
+        pagetest::recordLeave(Y_Arcade::G_RoundScreens::PAGE_PREPARE, [this] { ++toPrepare; });
+        pagetest::recordLeave(Y_Arcade::G_RoundScreens::PAGE_MENU, [this] { ++toMenu; });
     }
     void TearDown() override {
-        Y_Arcade::G_Doors::clear();
-        UI_GSword::setExit(nullptr);
+        Y_Arcade::G_RoundScreens::clear();
         FrontEnv::TearDown();
     }
     void closePopups() {
@@ -304,7 +304,7 @@ TEST_F(SwordPageTest, RunStateTable) {
         EXPECT_EQ(page->isShowing(), r.leaves == 0);
     }
     // An exit the wiring did not fill is logged.
-    UI_GSword::setExit(nullptr);
+    Y_Arcade::G_RoundScreens::set(Y_Arcade::G_RoundScreens::PAGE_PREPARE, nullptr);
     start();
     run->m_runState = G_GameRun::RUN_RESULT_DONE;
     eng::host::step(fronttest::kClipSteps + 3);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "casual/pages/G_RoundScreens.h"
+#include "casual/pages/RoundRoles.h"
 #include "eng/host.h"
 #include "framework/G_File.h"
 #include "framework/G_Music.h"
@@ -26,16 +27,10 @@ class RoundPageEnv : public fronttest::FrontEnv {
 protected:
     void SetUp() override {
         FrontEnv::SetUp();
-        Y_Arcade::G_RoundScreens::clear();
+        fillRoundPopups();
         // The pages a round leaves to: recorded, not built.
-        Y_Arcade::G_RoundScreens::set(Y_Arcade::G_RoundScreens::PAGE_PREPARE, [this] {
-            left.push_back("prepare");
-            return nullptr;
-        });
-        Y_Arcade::G_RoundScreens::set(Y_Arcade::G_RoundScreens::PAGE_MENU, [this] {
-            left.push_back("menu");
-            return nullptr;
-        });
+        recordLeave(Y_Arcade::G_RoundScreens::PAGE_PREPARE, [this] { left.push_back("prepare"); });
+        recordLeave(Y_Arcade::G_RoundScreens::PAGE_MENU, [this] { left.push_back("menu"); });
         run = Y_Arcade::G_GameRun::getShared();
         run->reset();
     }

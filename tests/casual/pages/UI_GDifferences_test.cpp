@@ -386,3 +386,22 @@ TEST_F(DifferencesPageTest, LeftoverSparklesAndANinthFindNeitherBlockNorOverrunT
 }
 
 }  // namespace
+
+TEST_F(DifferencesPageTest, AnEndStateLeftStandingBooksTheRoundOnce) {
+    markLevel0Won();
+    UI_GDifferences* page = start(3);
+    for (int i = 0; i < 4; ++i) {   // the state written again, as a popup gone without its answer leaves it
+        run()->m_runState = G_GameRun::RUN_OVER_WIN;
+        EXPECT_TRUE(page->checkRunState());
+    }
+    EXPECT_EQ(mode()->getValue(13, G_GDMode::VALUE_PLAYS), 1);
+    EXPECT_EQ(mode()->getValue(13, G_GDMode::VALUE_WINS), 1);
+    run()->m_runState = G_GameRun::RUN_LOST;
+    EXPECT_TRUE(page->checkRunState());
+    EXPECT_EQ(mode()->getValue(13, G_GDMode::VALUE_PLAYS), 1);
+    // The next round books again.
+    page = start(3);
+    run()->m_runState = G_GameRun::RUN_LOST;
+    EXPECT_TRUE(page->checkRunState());
+    EXPECT_EQ(mode()->getValue(13, G_GDMode::VALUE_PLAYS), 2);
+}

@@ -11,7 +11,7 @@
 #include "eng/host.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/TextAtlas.h"
-#include "framework/G_Doors.h"
+#include "casual/pages/RoundRoles.h"
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/EventData.h"
@@ -43,15 +43,14 @@ protected:
         run = G_GameRun::getShared();
         mode = Y_Arcade::G_GD::getShared()->getMode();
         base = Y_Arcade::G_GD::getShared()->getBase();
-        UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, [this] { ++toLevels; return nullptr; });
-        UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, [this] { ++toPrepare; return nullptr; });
-        Y_Arcade::G_Doors::get().showHeadMenu = [this] { ++toMenu; };
+        pagetest::fillRoundPopups();
+        pagetest::recordLeave(Y_Arcade::G_RoundScreens::PAGE_SELECT_LV, [this] { ++toLevels; });
+        pagetest::recordLeave(Y_Arcade::G_RoundScreens::PAGE_PREPARE, [this] { ++toPrepare; });
+        pagetest::recordLeave(Y_Arcade::G_RoundScreens::PAGE_MENU, [this] { ++toMenu; });
     }
     void TearDown() override {
         Y_Arcade::PopRoles::clear();
-        Y_Arcade::G_Doors::clear();
-        UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, nullptr);
-        UI_GFruit::setExit(UI_GFruit::EXIT_PREPARE, nullptr);
+        Y_Arcade::G_RoundScreens::clear();
         FrontEnv::TearDown();
     }
     // A new round of mode m at stage s, the page shown (no enter clip) and one frame run.
@@ -137,7 +136,7 @@ TEST_F(FruitPageTest, RunStateTable) {
     run->m_runState = G_GameRun::RUN_RESULT_DONE;
     eng::host::step(fronttest::kClipSteps + 3);
     EXPECT_EQ(toLevels, 1);
-    UI_GFruit::setExit(UI_GFruit::EXIT_LEVELS, nullptr);
+    Y_Arcade::G_RoundScreens::set(Y_Arcade::G_RoundScreens::PAGE_SELECT_LV, nullptr);
     start(5, 0);
     run->m_runState = G_GameRun::RUN_EXIT_ENTRY;
     eng::host::step(fronttest::kClipSteps + 3);
