@@ -3,7 +3,7 @@
 #include "arena/pages/UI_GCar.h"
 #include "arena/pages/UI_GSnake.h"
 #include "arena/pages/UI_GSword.h"
-#include "casual/pages/G_RoundScreens.h"
+#include "framework/G_RoundScreens.h"
 #include "casual/pages/UI_GDifferences.h"
 #include "casual/pages/UI_GFruit.h"
 #include "casual/pages/UI_GKnife.h"

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "arena/car/G_CarListener.h"
-#include "casual/pages/G_RoundPage.h"
+#include "framework/G_RoundPage.h"
 #include "eng/Types.h"
 
 namespace eng {

@@ -22,7 +22,7 @@
 // - Kill banners left from the last visit are removed when a round starts.
 #pragma once
 #include "arena/snake/G_SnakeListener.h"
-#include "casual/pages/G_RoundPage.h"
+#include "framework/G_RoundPage.h"
 #include "eng/Types.h"
 
 namespace eng {

@@ -32,7 +32,7 @@
 //   the next frame book the round at once.
 #pragma once
 #include "arena/sword/G_SwordListener.h"
-#include "casual/pages/G_RoundPage.h"
+#include "framework/G_RoundPage.h"
 #include "eng/Types.h"
 
 namespace eng {

@@ -21,7 +21,7 @@
 // - A missing sparkle (no particle file) lights its tick at once.
 #pragma once
 #include "casual/differences/G_DiffListener.h"
-#include "casual/pages/G_RoundPage.h"
+#include "framework/G_RoundPage.h"
 
 namespace eng {
 namespace ui {

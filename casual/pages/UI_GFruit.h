@@ -34,7 +34,7 @@
 // - While the pack popup shows, the item buttons are held back (disabled).
 // - A level won by score writes run state 6 only over run state 0.
 #pragma once
-#include "casual/pages/G_RoundPage.h"
+#include "framework/G_RoundPage.h"
 
 namespace eng {
 class Node;

@@ -17,7 +17,7 @@
 //   pre-game page once the round is booked.
 #pragma once
 #include "casual/knife/G_KnifeListener.h"
-#include "casual/pages/G_RoundPage.h"
+#include "framework/G_RoundPage.h"
 
 namespace eng::ui {
 class Text;

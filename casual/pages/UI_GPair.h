@@ -21,7 +21,7 @@
 #pragma once
 #include <string>
 
-#include "casual/pages/G_RoundPage.h"
+#include "framework/G_RoundPage.h"
 #include "casual/pair/G_PairListener.h"
 
 namespace eng::ui {

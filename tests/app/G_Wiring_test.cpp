@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "casual/pages/G_RoundScreens.h"
+#include "framework/G_RoundScreens.h"
 #include "framework/G_Doors.h"
 #include "frontend/pages/FrontScreens.h"
 #include "frontend/popups/PopRoles.h"

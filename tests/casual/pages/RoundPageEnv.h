@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "casual/pages/G_RoundScreens.h"
+#include "framework/G_RoundScreens.h"
 #include "casual/pages/RoundRoles.h"
 #include "eng/host.h"
 #include "framework/G_File.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "casual/pages/G_RoundScreens.h"
+#include "framework/G_RoundScreens.h"
 #include "frontend/popups/Pop_OverStatistics.h"
 #include "frontend/popups/Pop_Pause.h"
 #include "frontend/popups/Pop_Revive.h"

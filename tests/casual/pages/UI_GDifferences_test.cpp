@@ -9,7 +9,7 @@
 #include "casual/differences/DiffEnv.h"
 #include "casual/differences/DifferencesNode.h"
 #include "casual/differences/TeachDifferNode.h"
-#include "casual/pages/G_RoundScreens.h"
+#include "framework/G_RoundScreens.h"
 #include "casual/pages/UI_GDifferences.h"
 #include "eng/Audio.h"
 #include "eng/Log.h"

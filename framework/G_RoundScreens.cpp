@@ -1,4 +1,4 @@
-#include "casual/pages/G_RoundScreens.h"
+#include "framework/G_RoundScreens.h"
 
 #include "eng/Log.h"
 #include "framework/G_UINode.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "casual/pages/G_RoundScreens.h"
+#include "framework/G_RoundScreens.h"
 #include "eng/Log.h"
 #include "framework/ScreenTestEnv.h"
 

@@ -40,7 +40,7 @@
 #include <cstdio>
 #include <string>
 
-#include "casual/pages/G_RoundScreens.h"
+#include "framework/G_RoundScreens.h"
 #include "eng/Sprite.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/Text.h"
