@@ -340,7 +340,8 @@ void G_CarGame::updatePlayerCol() {
 }
 
 void G_CarGame::updatePlayerBorden() {
-    if (!m_hero || m_hero->isInvincible()) return;
+    // A wreck left over the border has died already: it does not die (and offer a revive) again.
+    if (!m_hero || m_hero->isInvincible() || m_hero->getHp() <= 0) return;
     eng::Vec2 p = m_hero->getPosition();
     eng::Size s = getContentSize();
     if (p.x < 0 || p.y < 0 || p.x > s.width || p.y > s.height) {

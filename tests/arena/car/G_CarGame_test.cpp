@@ -275,6 +275,15 @@ TEST_F(CarGameTest, HeroDiesOnlyBeyondTheWorldEdge) {
         EXPECT_EQ(runState(), c.dies ? G_GameRun::RUN_REVIVE_OFFER : G_GameRun::RUN_PLAYING);
         EXPECT_EQ(hero()->getHp(), c.dies ? 0 : 100);
     }
+    // A wreck still over the edge (the revive refused, the round over) does not die again.
+    for (int i = 0; i < 200 && hero()->isInvincible(); ++i) hero()->update(0.02f);
+    ASSERT_FALSE(hero()->isInvincible());
+    hero()->setPosition({-1, 5120});
+    world->updatePlayerBorden();
+    ASSERT_EQ(runState(), G_GameRun::RUN_REVIVE_OFFER);
+    runState() = G_GameRun::RUN_RESULT_DONE;
+    world->updatePlayerBorden();
+    EXPECT_EQ(runState(), G_GameRun::RUN_RESULT_DONE);
 }
 
 TEST_F(CarGameTest, BorderFrameSitsOnTheWorldEdgeNearIt) {

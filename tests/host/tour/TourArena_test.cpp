@@ -102,10 +102,9 @@ void playArenaTour(const ArenaTour& c) {
     road.push_back("UI_Achi");
     EXPECT_EQ(screens(r.out), road) << r.out;
     // Died, revived for gold, died again, gave up: lost; the results lead back to the pre-game page.
-    std::vector<int> states = {0, 7, 8, 9, 0, 7, 8, 2, 3, 12};
-    // The car page steps its world once more as it leaves, and the wreck left over the border dies
-    // again: the run state stays 7 on the pre-game page (the next start resets it).
-    states.push_back(c.mode == 12 ? 7 : 0);
+    // The page's one more step as it leaves writes 0 (the car's wreck over the border does not die
+    // again there).
+    const std::vector<int> states = {0, 7, 8, 9, 0, 7, 8, 2, 3, 12, 0};
     EXPECT_EQ(runStates(r.out), states) << r.out;
     EXPECT_TRUE(hosttest::has(r.out, std::string("screen ") + c.page + " at frame " + std::to_string(c.entered))) << r.out;
     EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame " + std::to_string(c.results)));
