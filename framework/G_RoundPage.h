@@ -14,8 +14,7 @@
 // round is entered from elsewhere than the pre-game page names that screen in kEntryScreen and
 // kEntryIndex. The arena pages and the fruit page, whose tables differ in their end and exit
 // states, write those cases themselves and leave the others to checkBannerEnd (snake, car: they
-// give showRankBanner(won)) or checkReviveState; a page whose round waits when the revive popup
-// is missing clears kDeclineWithoutRevive.
+// give showRankBanner(won)) or checkReviveState.
 //
 // Run states (checkRunState; true means the page acted and the world does not move this frame):
 //   2, 3     doGameOver(false), the state is left as it is (the statistics popup now shows)
@@ -32,9 +31,9 @@
 // Decisions of this file:
 // - A round is booked once: bookRound of a booked round books nothing; the booking is forgotten at
 //   every entry (and where the page's own table says so).
-// - Without the revive popup a revive offer is a declined one (state 2) where the page asks so;
-//   without the statistics popup the results count as done at once (state 12) where the page asks
-//   so, so the page leaves instead of standing on a round that nothing can close.
+// - Without the revive popup a revive offer is a declined one (state 2); without the statistics
+//   popup the results count as done at once (state 12), so the page leaves instead of standing on
+//   a round that nothing can close.
 #pragma once
 #include <algorithm>
 #include <cstdio>
@@ -64,7 +63,6 @@ template <class T>
 class G_RoundPage : public G_Screen<T> {
 public:
     static constexpr bool kStaged = false;
-    static constexpr bool kDeclineWithoutRevive = true;
     static constexpr G_RoundScreens::SCREEN_ID kEntryScreen = G_RoundScreens::PAGE_PREPARE;
     static constexpr int kEntryIndex = 0;
 
@@ -147,8 +145,7 @@ protected:
     }
 
     // The states every round acts on alike; true for them, false for any other:
-    //   7   state 8 and the revive popup; without it the offer is a declined one (state 2) where
-    //       T::kDeclineWithoutRevive, else the round waits at 8
+    //   7   state 8 and the revive popup; without it the offer is a declined one (state 2)
     //   8   nothing (a popup decides)
     //   9   state 0, T::reviveWorld()
     bool checkReviveState() {
@@ -156,7 +153,7 @@ protected:
         switch (run->m_runState) {
             case G_GameRun::RUN_REVIVE_OFFER:
                 run->m_runState = G_GameRun::RUN_WAIT_POP;
-                if (!G_RoundScreens::show(G_RoundScreens::POP_REVIVE, 0) && T::kDeclineWithoutRevive)
+                if (!G_RoundScreens::show(G_RoundScreens::POP_REVIVE, 0))
                     run->m_runState = G_GameRun::RUN_LOST;
                 return true;
             case G_GameRun::RUN_WAIT_POP:
@@ -217,10 +214,10 @@ protected:
         achi->addValue(id + 2, 1, true);
     }
 
-    // The statistics popup (setIn(1, true)) with the page's effect. Without the popup,
-    // `doneWithout` makes the results count as done (state 12).
-    static void showStatistics(int effect, bool doneWithout = true) {
-        if (!G_RoundScreens::show(G_RoundScreens::POP_OVER_STATISTICS, 1) && doneWithout)
+    // The statistics popup (setIn(1, true)) with the page's effect. Without the popup the results
+    // count as done (state 12).
+    static void showStatistics(int effect) {
+        if (!G_RoundScreens::show(G_RoundScreens::POP_OVER_STATISTICS, 1))
             G_GameRun::getShared()->m_runState = G_GameRun::RUN_RESULT_DONE;
         G_Music::getShared()->play_EF(effect, false);
     }

@@ -373,7 +373,7 @@ void UI_GCar::doGameOver(bool won) {
     run->m_resultTime = t;
     run->m_resultScore = score;
     run->m_resultStats[0] = kills;
-    showStatistics(kEfStatistic, false);   // without the popup the round waits
+    showStatistics(kEfStatistic);   // without the popup the results count as done
 
     G_GDMode* record = recordRound(won, run->m_stageIdx + 1, score, t);
     record->setKills(run->m_modeIdx, kills);

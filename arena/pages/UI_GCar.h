@@ -45,7 +45,6 @@ class UI_GCar : public G_RoundPage<UI_GCar>, public G_CarListener {
 public:
     static constexpr const char* kSceneFile = "ui13game13.csb";
     static constexpr bool kIsPop = false;
-    static constexpr bool kDeclineWithoutRevive = false;   // without the revive popup the round waits
     static constexpr int kButtonCnt = 4;
     static constexpr int kKillTarget = 10;
     static constexpr float kWorldSide = 10240;

@@ -439,7 +439,7 @@ void UI_GSnake::doGameOver(bool won) {
     run->m_resultStats[0] = kills;
     run->m_resultStats[1] = hero ? hero->getFoodsEaten() : 0;
     run->m_resultStats[2] = viruses;
-    showStatistics(kEfStatistic, false);   // without the popup the round waits
+    showStatistics(kEfStatistic);   // without the popup the results count as done
 
     // The record keeps modes 0-15: the three-team mode changes nothing.
     G_GDMode* record = recordRound(won, stage + 1, score / 200, run->m_resultTime);

@@ -45,7 +45,6 @@ class UI_GSnake : public G_RoundPage<UI_GSnake>, public G_SnakeListener {
 public:
     static constexpr const char* kSceneFile = "ui13game00.csb";
     static constexpr bool kIsPop = false;
-    static constexpr bool kDeclineWithoutRevive = false;   // without the revive popup the round waits
     static constexpr int kButtonCnt = 5;
 
     bool initShow();

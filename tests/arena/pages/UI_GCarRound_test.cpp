@@ -215,5 +215,24 @@ TEST_F(CarRoundTest, AClockWithoutALimitCountsUp) {
     row->timeLimit = 120;
 }
 
+
+TEST_F(CarRoundTest, WithoutTheRevivePopupOrTheStatisticsTheRoundEndsAndThePageLeaves) {
+    Y_Arcade::G_RoundScreens::set(Y_Arcade::G_RoundScreens::POP_REVIVE, nullptr);
+    Y_Arcade::G_RoundScreens::set(Y_Arcade::G_RoundScreens::POP_OVER_STATISTICS, nullptr);
+    ASSERT_NE(enter(), nullptr);
+    frames(5);
+    world()->setPlayerDie(hero());
+    std::vector<int> states;
+    for (int i = 0; i < 40 && exits.empty(); ++i) {
+        frames(1);
+        if (states.empty() || states.back() != run->m_runState) states.push_back(run->m_runState);
+    }
+    // The offer no popup can make counts as declined; the results no popup can show count as done.
+    EXPECT_EQ(states, (std::vector<int>{G_GameRun::RUN_LOST, G_GameRun::RUN_OVER_LOSE, G_GameRun::RUN_RESULT_DONE,
+                                        G_GameRun::RUN_PLAYING}));
+    EXPECT_EQ(exits, std::vector<std::string>{"prepare"});
+    EXPECT_EQ(modeValue(G_GDMode::VALUE_PLAYS), 1);
+}
+
 }  // namespace
 }  // namespace carpage

@@ -191,4 +191,25 @@ TEST_F(SnakeRunStateTest, ARoundIsBookedOnceWhenTheStatisticsAreGoneBeforeTheSta
     EXPECT_EQ(record->getValue(0, G_GDMode::VALUE_PLAYS), plays + 2);
 }
 
+
+TEST_F(SnakeRunStateTest, WithoutTheRevivePopupOrTheStatisticsTheRoundEndsAndThePageLeaves) {
+    Y_Arcade::G_RoundScreens::set(Y_Arcade::G_RoundScreens::POP_REVIVE, nullptr);
+    Y_Arcade::G_RoundScreens::set(Y_Arcade::G_RoundScreens::POP_OVER_STATISTICS, nullptr);
+    ASSERT_NE(enter(0), nullptr);
+    frames(2);
+    const int plays = Y_Arcade::G_GD::getShared()->getMode()->getValue(0, G_GDMode::VALUE_PLAYS);
+    run->m_runState = G_GameRun::RUN_REVIVE_OFFER;
+    std::vector<int> states;
+    for (int i = 0; i < 400 && exits.empty(); ++i) {
+        frames(1);
+        if (states.empty() || states.back() != run->m_runState) states.push_back(run->m_runState);
+    }
+    // The offer no popup can make counts as declined; after the rank banner, the results no popup
+    // can show count as done.
+    EXPECT_EQ(states, (std::vector<int>{G_GameRun::RUN_LOST, G_GameRun::RUN_OVER_LOSE, G_GameRun::RUN_RESULT_DONE,
+                                        G_GameRun::RUN_PLAYING}));
+    EXPECT_EQ(exits, std::vector<std::string>{"entry 0"});
+    EXPECT_EQ(Y_Arcade::G_GD::getShared()->getMode()->getValue(0, G_GDMode::VALUE_PLAYS), plays + 1);
+}
+
 }  // namespace
