@@ -45,6 +45,16 @@ protected:
         for (Y_Arcade::G_UINode* pop : shown) pop->setOut(false);
     }
     bool hasPop() const { return Y_Arcade::G_UIMgr::getShared()->hasPop(); }
+    // The run states the frames go through, each change once, until the page has left (at most
+    // `limit` frames).
+    std::vector<int> statesUntilLeft(int limit) {
+        std::vector<int> states;
+        for (int i = 0; i < limit && exits.empty(); ++i) {
+            frames(1);
+            if (states.empty() || states.back() != run->m_runState) states.push_back(run->m_runState);
+        }
+        return states;
+    }
 
     Y_Arcade::G_GameRun* run = nullptr;
     std::vector<std::string> exits;

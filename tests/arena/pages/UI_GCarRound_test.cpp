@@ -222,11 +222,7 @@ TEST_F(CarRoundTest, WithoutTheRevivePopupOrTheStatisticsTheRoundEndsAndThePageL
     ASSERT_NE(enter(), nullptr);
     frames(5);
     world()->setPlayerDie(hero());
-    std::vector<int> states;
-    for (int i = 0; i < 40 && exits.empty(); ++i) {
-        frames(1);
-        if (states.empty() || states.back() != run->m_runState) states.push_back(run->m_runState);
-    }
+    const std::vector<int> states = statesUntilLeft(40);
     // The offer no popup can make counts as declined; the results no popup can show count as done.
     EXPECT_EQ(states, (std::vector<int>{G_GameRun::RUN_LOST, G_GameRun::RUN_OVER_LOSE, G_GameRun::RUN_RESULT_DONE,
                                         G_GameRun::RUN_PLAYING}));

@@ -199,11 +199,7 @@ TEST_F(SnakeRunStateTest, WithoutTheRevivePopupOrTheStatisticsTheRoundEndsAndThe
     frames(2);
     const int plays = Y_Arcade::G_GD::getShared()->getMode()->getValue(0, G_GDMode::VALUE_PLAYS);
     run->m_runState = G_GameRun::RUN_REVIVE_OFFER;
-    std::vector<int> states;
-    for (int i = 0; i < 400 && exits.empty(); ++i) {
-        frames(1);
-        if (states.empty() || states.back() != run->m_runState) states.push_back(run->m_runState);
-    }
+    const std::vector<int> states = statesUntilLeft(400);
     // The offer no popup can make counts as declined; after the rank banner, the results no popup
     // can show count as done.
     EXPECT_EQ(states, (std::vector<int>{G_GameRun::RUN_LOST, G_GameRun::RUN_OVER_LOSE, G_GameRun::RUN_RESULT_DONE,
