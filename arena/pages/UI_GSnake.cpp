@@ -58,7 +58,6 @@ constexpr int kPauseTag = 600;
 constexpr int kFirstButton = 200;
 constexpr int kButtonSkill = 204;
 
-constexpr int kEfButton = 14;
 constexpr int kEfGrowth = 29;
 constexpr int kEfMagnet = 32;
 constexpr int kEfShield = 33;

@@ -31,7 +31,6 @@ namespace {
 const char* const kLineFile = "img/pair/pair_line.plist";
 const char* const kGoldIcon = "img/pair/award_gold.png";
 const char* const kTimeIcon = "img/pair/award_time.png";
-constexpr int kModeFree = 10;
 constexpr int kModeLevels = 11;
 constexpr int kCellCnt = G_PairGame::kRowMax * G_PairGame::kColMax;
 constexpr int kFirstRandomRow = 6;   // stages past the table's end draw a row from here on

@@ -207,7 +207,7 @@ TEST_F(AdTest, AnswersThatDoNotMatchTheWaitingRequestPayNothing) {
         EXPECT_EQ(after.task - before.task, c.earned ? 1 : 0);
         EXPECT_EQ(run->m_rwdGot, c.earned);
         EXPECT_EQ(SMS_Charge::sms_isDoing, 0);
-        if (c.direct) EXPECT_EQ(called, (std::vector<int>{c.earned ? 1 : 0}));
+        if (c.direct) { EXPECT_EQ(called, (std::vector<int>{c.earned ? 1 : 0})); }
     }
     // Interstitials send no analytics event.
     for (const auto& call : eng::jni::calls())

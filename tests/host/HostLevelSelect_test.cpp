@@ -87,10 +87,11 @@ void playLevel(const LevelRun& c) {
     // The level tap starts the level: its game page enters, or the start is refused when this
     // build has no such page.
     const bool built = out.find(std::string("screen ") + c.gamePage + " at frame ", levels) != std::string::npos;
-    if (!built)
+    if (!built) {
         EXPECT_NE(out.find("round start: mode " + std::to_string(c.mode) + " has no in-game page in this build\n", levels),
                   std::string::npos)
             << out;
+    }
     // Only a round that started was counted; nothing was paid.
     G_GD* gd = saved(dir);
     EXPECT_EQ(gd->getBase()->m_playTimes[0], built ? 1 : 0);

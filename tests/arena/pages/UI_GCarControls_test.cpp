@@ -109,13 +109,13 @@ TEST_F(CarControlsTest, TheJoystickSteersFromItsFixedCentre) {
     EXPECT_NEAR(hero()->getAngleDst(), 1.5707964f, 1e-5);
     EXPECT_NEAR(page->getKnobOffset().x, 0, 1e-3);
     EXPECT_NEAR(page->getKnobOffset().y, 120, 1e-3);
-    if (eng::Sprite* knob = page->getMovePoint()) EXPECT_EQ(knob->getPosition(), eng::Vec2(200, 270));
+    if (eng::Sprite* knob = page->getMovePoint()) { EXPECT_EQ(knob->getPosition(), eng::Vec2(200, 270)); }
     // A release while the page takes no touches (an ad request pending) still clears the stick.
     Y_Arcade::SMS_Charge::sms_isDoing = 1;
     eng::host::touch(TouchPhase::Ended, 0, 200, 450, true);
     frames(1);
     EXPECT_FALSE(page->isTouching());
-    if (eng::Sprite* knob = page->getMovePoint()) EXPECT_EQ(knob->getPosition(), eng::Vec2(200, 150));
+    if (eng::Sprite* knob = page->getMovePoint()) { EXPECT_EQ(knob->getPosition(), eng::Vec2(200, 150)); }
     // ... but a new press is not taken then.
     eng::host::touch(TouchPhase::Began, 0, 600, 150, true);
     frames(1);

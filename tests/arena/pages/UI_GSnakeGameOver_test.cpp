@@ -110,7 +110,7 @@ TEST_F(SnakeGameOverTest, EachModeBooksItsRecordAchievementsAndTasks) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(achi->getValue(36 + i), achiBefore[1 + i] + 1);
         for (int e = 0; e < 16; ++e)
             EXPECT_EQ(event->getValue(e), e == c.event ? std::min(target, events[e] + c.eventAdd) : events[e]) << "task " << e;
-        if (c.event >= 0) EXPECT_GT(event->getValue(c.event), events[c.event]);
+        if (c.event >= 0) { EXPECT_GT(event->getValue(c.event), events[c.event]); }
         closePops();
         page->setOut(false);
         frames(1);

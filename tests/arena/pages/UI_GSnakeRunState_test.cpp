@@ -102,8 +102,9 @@ TEST_F(SnakeRunStateTest, EachStateOpensItsPopupAndBooksOnItsFrame) {
             EXPECT_GT(booked, 150);
             EXPECT_EQ(booked, lastPopFrame + 1);
         }
-        if (booked && c.mode != Y_Arcade::ModeData::MODE_SNAKE_TEAM)
+        if (booked && c.mode != Y_Arcade::ModeData::MODE_SNAKE_TEAM) {
             EXPECT_EQ(Y_Arcade::G_GD::getShared()->getMode()->getValue(c.mode, G_GDMode::VALUE_PLAYS), plays + 1);
+        }
         const bool won = c.state == 5 || c.state == 6;
         EXPECT_EQ(clearEvents(c.mode) - events, (booked && won ? 1 : 0) + (c.state == 7 ? 1 : 0));   // the offer counts itself
         frames(2);

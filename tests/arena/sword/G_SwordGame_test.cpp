@@ -149,7 +149,7 @@ TEST_F(SwordWorldTest, OneStrikeOnTwoBodiesKillsBothAndPaysBoth) {
     EXPECT_EQ(world->getDieEffectLayer()->getChildrenCount(), 2);   // one death figure each
     // Nobody else was touched, and the victims' fans fly away from the attacker.
     for (int i = 1; i < 12; ++i)
-        if (i != 4 && i != 9) EXPECT_FALSE(player(i)->isDie()) << i;
+        if (i != 4 && i != 9) { EXPECT_FALSE(player(i)->isDie()) << i; }
     EXPECT_NEAR(player(9)->getDieAngle(), std::atan2(15.0f, 60.0f), 1e-4);
     size_t pellets = world->getFoodLayer()->getChildrenCount();
     world->update(0.02f);

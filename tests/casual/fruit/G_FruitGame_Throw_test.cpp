@@ -222,7 +222,7 @@ TEST_F(ThrowWorld, CombosWithin5SecondsBuildTheBlitzAndItsBonuses) {
         while (w->getCombo(0) > 0) step();
         gains.push_back(w->getScore() - score);
         EXPECT_EQ(combo, w->getCombo(1));
-        if (combo == 6) EXPECT_TRUE(w->getBlitzShow()->isVisible());
+        if (combo == 6) { EXPECT_TRUE(w->getBlitzShow()->isVisible()); }
     }
     const std::vector<int> expected = {3, 3, 3, 3, 3, 3 + 15, 3, 3, 3 + 30};
     EXPECT_EQ(expected, gains);

@@ -54,7 +54,7 @@ TEST_F(FruitObject, BallisticMotionIsExactForAnyFrameTimes) {
         }
         double x = 200 + c.v.x * t + c.a.x * t * t / 2;
         double y = -50 + c.v.y * t + c.a.y * t * t / 2;
-        if (y >= -100 && y <= 1076) EXPECT_EQ(G_Fruit::DIE_NONE, f->m_dieStep);
+        if (y >= -100 && y <= 1076) { EXPECT_EQ(G_Fruit::DIE_NONE, f->m_dieStep); }
         EXPECT_NEAR(x, f->getPositionX(), 0.02);
         EXPECT_NEAR(y, f->getPositionY(), 0.02);
         EXPECT_NEAR(t, f->m_moveTime, 1e-5);

@@ -71,9 +71,9 @@ TEST_F(KnifePageTest, RunStateTable) {
         run->m_runState = c.state;
         EXPECT_EQ(page->checkRunState(), c.acts);
         EXPECT_EQ(run->m_runState, c.after);
-        if (c.state == 7) EXPECT_TRUE(Pop_Revive::getShared()->isShowing());
-        if (c.state == 9) EXPECT_EQ(w->m_knivesLeft, knives + 1);
-        if (c.state == 14) EXPECT_EQ(w->m_stage, stage + 1);
+        if (c.state == 7) { EXPECT_TRUE(Pop_Revive::getShared()->isShowing()); }
+        if (c.state == 9) { EXPECT_EQ(w->m_knivesLeft, knives + 1); }
+        if (c.state == 14) { EXPECT_EQ(w->m_stage, stage + 1); }
         frames(fronttest::kClipSteps + 2);
         EXPECT_EQ(left, std::vector<std::string>(*c.left ? 1 : 0, c.left));
         EXPECT_EQ(page->isShowing(), !*c.left);

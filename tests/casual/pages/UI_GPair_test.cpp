@@ -64,7 +64,7 @@ TEST_F(PairPageTest, TheLayoutFollowsTheMode) {
         EXPECT_EQ(page->getItemButton(2)->isVisible(), levels);
         EXPECT_EQ(page->getItemButton(0)->getPosition(), levels ? eng::Vec2(50, 280) : eng::Vec2(50, 240));
         EXPECT_EQ(page->getItemButton(1)->getPosition(), levels ? eng::Vec2(50, 170) : eng::Vec2(50, 100));
-        if (levels) EXPECT_EQ(page->getItemButton(2)->getPosition(), eng::Vec2(50, 60));
+        if (levels) { EXPECT_EQ(page->getItemButton(2)->getPosition(), eng::Vec2(50, 60)); }
         EXPECT_EQ(page->getStagePanel()->isVisible(), levels);
         EXPECT_EQ(page->getClockPanel()->isVisible(), levels);
         EXPECT_EQ(page->getTimePanel()->isVisible(), !levels);

@@ -88,8 +88,9 @@ TEST_F(AchiTest, RowsOfTheTabInClaimableRunningClaimedOrder) {
         expected.insert(expected.end(), claimed.begin(), claimed.end());
         EXPECT_EQ(page->shownOrder(), expected);
         EXPECT_FLOAT_EQ(page->getList()->requestedInnerSize().height, 100.0f * float(expected.size()));
-        if (!expected.empty())
+        if (!expected.empty()) {
             EXPECT_FLOAT_EQ(page->getRow(expected[0])->getPositionY(), 100.0f * float(expected.size()));
+        }
     }
     // The buttons of each state.
     auto shown = [&](int id) {

@@ -261,8 +261,8 @@ TEST_F(PrepareTest, SkinButtonsShowThePriceOfTheCentredSkin) {
         if (c.skin >= 0) centre(page, c.skin);
         EXPECT_EQ(page->getCurrentPage()->getSkinIdx(), c.skin);
         EXPECT_EQ(skinButtons(page), c.buttons);
-        if (c.buttons[1] == '1') EXPECT_EQ(textOf(dynamic_cast<eng::ui::Text*>(page->getSkinButton(1)->getChildByTag(100))), c.label);
-        if (c.buttons[2] == '1') EXPECT_EQ(textOf(dynamic_cast<eng::ui::Text*>(page->getSkinButton(2)->getChildByTag(100))), c.label);
+        if (c.buttons[1] == '1') { EXPECT_EQ(textOf(dynamic_cast<eng::ui::Text*>(page->getSkinButton(1)->getChildByTag(100))), c.label); }
+        if (c.buttons[2] == '1') { EXPECT_EQ(textOf(dynamic_cast<eng::ui::Text*>(page->getSkinButton(2)->getChildByTag(100))), c.label); }
     }
 }
 
@@ -302,7 +302,7 @@ TEST_F(PrepareTest, SkinsBoughtForGoldOrDiamondsArePaidOnceAndStayOwned) {
         EXPECT_EQ(base()->getMoney(0), c.goldLeft);
         EXPECT_EQ(base()->getMoney(1), c.diamondsLeft);
         EXPECT_EQ(shown(Pop_Gift::peekShared()), c.pack >= 0);
-        if (c.pack >= 0) EXPECT_EQ(Pop_Gift::peekShared()->getShowIndex(), c.pack);
+        if (c.pack >= 0) { EXPECT_EQ(Pop_Gift::peekShared()->getShowIndex(), c.pack); }
         EXPECT_EQ(shown(Pop_GotShow::peekShared()), c.bought);
         if (c.bought) {
             EXPECT_EQ(Pop_GotShow::peekShared()->getShowIndex(), c.show);

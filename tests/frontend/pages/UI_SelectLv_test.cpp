@@ -329,7 +329,7 @@ TEST_F(SelectLvTest, HeadButtons) {
             probe(FrontScreens::PAGE_PREPARE)->setOut(false);
         } else {
             EXPECT_EQ(enteredProbes(), c.opens == FrontScreens::SCREEN_CNT ? 0 : 1 << c.opens);
-            if (c.opens != FrontScreens::SCREEN_CNT) EXPECT_EQ(probe(c.opens)->getShowIndex(), c.code);
+            if (c.opens != FrontScreens::SCREEN_CNT) { EXPECT_EQ(probe(c.opens)->getShowIndex(), c.code); }
             EXPECT_TRUE(page->isReady());
             page->setOut(false);
         }
@@ -387,14 +387,14 @@ TEST_F(SelectLvTest, EachRewardKindIsGrantedAndShownOnce) {
         EXPECT_TRUE(reported);
         Pop_LvRwd* rwd = Pop_LvRwd::peekShared();
         EXPECT_EQ(rwd && rwd->isShowing(), c.rwdCode >= 0);
-        if (c.rwdCode >= 0) EXPECT_EQ(rwd->getShowIndex(), c.rwdCode);
+        if (c.rwdCode >= 0) { EXPECT_EQ(rwd->getShowIndex(), c.rwdCode); }
         Pop_LvRwd_Box* box = Pop_LvRwd_Box::peekShared();
         EXPECT_EQ(box && box->isShowing(), c.boxCode >= 0);
-        if (c.boxCode >= 0) EXPECT_EQ(box->getShowIndex(), c.boxCode);
+        if (c.boxCode >= 0) { EXPECT_EQ(box->getShowIndex(), c.boxCode); }
         // The icon shows its paid mark without a scroll.
         LvIconNode* n = icon(page, c.level);
-        if (c.kind >= 0 && c.kind <= 3) EXPECT_TRUE(n->getMoneyPaid()->isVisible());
-        if (c.kind == 5) EXPECT_TRUE(n->getChestPaid()->isVisible());
+        if (c.kind >= 0 && c.kind <= 3) { EXPECT_TRUE(n->getMoneyPaid()->isVisible()); }
+        if (c.kind == 5) { EXPECT_TRUE(n->getChestPaid()->isVisible()); }
 
         // Nothing more: further frames, the popup closed, a stray ad answer, a second entry.
         const int gold = base()->getMoney(G_GDBase::MONEY_GOLD);
@@ -414,7 +414,7 @@ TEST_F(SelectLvTest, EachRewardKindIsGrantedAndShownOnce) {
         EXPECT_EQ(modes()->getValue(1, G_GDMode::VALUE_LVRWD_GOT), c.level + 1);
         EXPECT_TRUE(!Pop_LvRwd::peekShared() || !Pop_LvRwd::peekShared()->isShowing());
         EXPECT_TRUE(!Pop_LvRwd_Box::peekShared() || !Pop_LvRwd_Box::peekShared()->isShowing());
-        if (c.boxCode == 0) EXPECT_EQ(items, itemsBefore + 3);
+        if (c.boxCode == 0) { EXPECT_EQ(items, itemsBefore + 3); }
         page->setOut(false);
         eng::host::step();
         *row = kept;

@@ -68,7 +68,7 @@ TEST_F(ShopPageTest, EveryItemSellsForItsPriceAndAShortPurseIsRefused) {
             EXPECT_FALSE(Pop_GotShow::getShared()->isShowing());
             Pop_Gift* gift = Pop_Gift::peekShared();
             EXPECT_EQ(gift && gift->isShowing(), adOffer);
-            if (adOffer) EXPECT_EQ(gift->getShowIndex(), Pop_Gift::GIFT_GOLD);
+            if (adOffer) { EXPECT_EQ(gift->getShowIndex(), Pop_Gift::GIFT_GOLD); }
         }
         run->m_adOffer = true;
     }

@@ -90,7 +90,7 @@ TEST_F(SignInTest, ShowsTheCycleAtEntry) {
         EXPECT_EQ(enabledDay(page), c.enabled);
         for (int m = 0; m < 2; ++m) {
             EXPECT_EQ(page->getMarker(m)->isVisible(), c.enabled >= 0);
-            if (c.enabled >= 0) EXPECT_EQ(page->getMarker(m)->getPosition(), page->getDay(c.enabled)->getPosition());
+            if (c.enabled >= 0) { EXPECT_EQ(page->getMarker(m)->getPosition(), page->getDay(c.enabled)->getPosition()); }
         }
         EXPECT_EQ(page->getCountdown()->getPosition(),
                   (page->getDay(c.countdownAt)->getPosition() + eng::Vec2{-1, -100}));

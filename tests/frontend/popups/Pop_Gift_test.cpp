@@ -239,7 +239,7 @@ TEST_F(GiftTest, UpgradePageAtEveryLevelAndTheUpgradeForGold) {
         EXPECT_EQ(textOf(at(panel, {402, 101})), std::to_string(c.level * 10) + "%");
         eng::Node* next = at(panel, {403});
         EXPECT_EQ(next->isVisible(), std::string(c.next) != "");
-        if (next->isVisible()) EXPECT_EQ(textOf(at(next, {100})) + " " + textOf(at(next, {101})), c.next);
+        if (next->isVisible()) { EXPECT_EQ(textOf(at(next, {100})) + " " + textOf(at(next, {101})), c.next); }
         EXPECT_EQ(at(panel, {404})->isVisible(), c.badge);
         EXPECT_EQ(pop->getButton(4, 0)->isVisible(), c.adButton);
         EXPECT_EQ(pop->getButton(4, 2)->isVisible(), c.goldButton);

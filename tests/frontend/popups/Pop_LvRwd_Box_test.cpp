@@ -125,15 +125,15 @@ TEST_F(LvRwdBoxTest, EachCodeCreditsAtOnceAndRevealsOnePerTap) {
         for (int i = 0; i < 9; ++i) {
             gained += after[i] - before[i];
             if (after[i] != before[i]) which = i;
-            if (!c.itemGain.empty()) EXPECT_EQ(after[i] - before[i], c.itemGain[i]) << i;
+            if (!c.itemGain.empty()) { EXPECT_EQ(after[i] - before[i], c.itemGain[i]) << i; }
         }
-        if (c.itemGain.empty()) EXPECT_EQ(gained, 1);
+        if (c.itemGain.empty()) { EXPECT_EQ(gained, 1); }
         for (int m = 0; m < G_GDMode::kModeCnt; ++m) {
             const bool chestMode = static_cast<ModeData*>(G_GC::getShared()->get(G_GC::CFG_MODE, m))->unlockKind == 2;
-            if (c.code == 1 && chestMode) EXPECT_FALSE(modes()->isLocked(m)) << m;
+            if (c.code == 1 && chestMode) { EXPECT_FALSE(modes()->isLocked(m)) << m; }
         }
-        if (c.code == 1) EXPECT_FALSE(modes()->isLocked(0) || modes()->isLocked(2) || modes()->isLocked(3));
-        if (c.code != 1) EXPECT_TRUE(modes()->isLocked(0));
+        if (c.code == 1) { EXPECT_FALSE(modes()->isLocked(0) || modes()->isLocked(2) || modes()->isLocked(3)); }
+        if (c.code != 1) { EXPECT_TRUE(modes()->isLocked(0)); }
         EXPECT_EQ(pop->getBoxNode()->getState(), LvRwdBoxNode::BOX_APPEAR);
         EXPECT_FLOAT_EQ(pop->getButton(Pop_LvRwd_Box::BTN_OPEN)->getScale(), 0.0f);
         // A tap while "box_up" plays does nothing.

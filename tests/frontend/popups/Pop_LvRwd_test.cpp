@@ -103,8 +103,8 @@ TEST_F(LvRwdTest, EachCodeShowsItsPictureInBothPopups) {
         EXPECT_EQ(pictures(pop->getRewardGroup(), pics), c.pictures);
         EXPECT_TRUE(pop->getMainPanel()->isVisible());
         EXPECT_FALSE(pop->getSecondPanel()->isVisible());
-        if (c.figureAni >= 0) EXPECT_EQ(pop->getFigure()->animation()->currentIndex(), c.figureAni);
-        if (c.amount) EXPECT_EQ(pop->getAmountText()->getString(), c.amount);
+        if (c.figureAni >= 0) { EXPECT_EQ(pop->getFigure()->animation()->currentIndex(), c.figureAni); }
+        if (c.amount) { EXPECT_EQ(pop->getAmountText()->getString(), c.amount); }
         EXPECT_EQ(lastNative(), 1);   // shown once the entry has ended
 
         // Close: analytics, exit, then the level-cleared popup with the same code.
@@ -119,8 +119,8 @@ TEST_F(LvRwdTest, EachCodeShowsItsPictureInBothPopups) {
         EXPECT_EQ(next->getShowIndex(), c.code);
         eng::Node* nextPics[3] = {next->getPicture(0), next->getPicture(1), next->getPicture(2)};
         EXPECT_EQ(pictures(next->getFigure(), nextPics), c.pictures);
-        if (c.figureAni >= 0) EXPECT_EQ(next->getFigure()->animation()->currentIndex(), c.figureAni);
-        if (c.amount) EXPECT_EQ(next->getAmountText()->getString(), c.amount);
+        if (c.figureAni >= 0) { EXPECT_EQ(next->getFigure()->animation()->currentIndex(), c.figureAni); }
+        if (c.amount) { EXPECT_EQ(next->getAmountText()->getString(), c.amount); }
         next->setOut(false);
         EXPECT_EQ(lastNative(), 0);   // the level-cleared popup hides the ad as it leaves
     }

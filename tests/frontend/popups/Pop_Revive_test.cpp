@@ -50,7 +50,7 @@ TEST_F(ReviveTest, TheOfferFollowsTheReviveCountThePurseAndTheAdSwitch) {
         EXPECT_EQ(shown(pop->getButton(Pop_Revive::BTN_AD)), c.adButton);
         EXPECT_EQ(shown(pop->getBonusMark()), c.adButton);
         EXPECT_EQ(shown(pop->getButton(Pop_Revive::BTN_GOLD)), !c.adButton);
-        if (!c.adButton) EXPECT_EQ(pop->getPriceText()->getString(), c.label);
+        if (!c.adButton) { EXPECT_EQ(pop->getPriceText()->getString(), c.label); }
         EXPECT_EQ(pop->getPrice(), c.price);
         // A gold tap pays the stored price or, when short, nothing.
         const int before = gold();

@@ -76,10 +76,10 @@ TEST_F(ShopTest, EveryItemSellsForFiveHundredGoldAndAShortPurseBuysNothing) {
             EXPECT_EQ(base()->getItem(item), c.bought ? 3 : 2);
             Pop_GotShow* shown = Pop_GotShow::peekShared();
             EXPECT_EQ(shown && shown->isShowing(), c.bought);
-            if (c.bought) EXPECT_EQ(shown->getShowIndex(), (item << 4) | 1);
+            if (c.bought) { EXPECT_EQ(shown->getShowIndex(), (item << 4) | 1); }
             Pop_Gift* gift = Pop_Gift::peekShared();
             EXPECT_EQ(gift && gift->isShowing(), c.packOffered);
-            if (c.packOffered) EXPECT_EQ(gift->getShowIndex(), Pop_Gift::GIFT_GOLD);
+            if (c.packOffered) { EXPECT_EQ(gift->getShowIndex(), Pop_Gift::GIFT_GOLD); }
             EXPECT_TRUE(pop->isReady());   // the shop stays open
             // The purse text follows on the next frame.
             eng::host::step();

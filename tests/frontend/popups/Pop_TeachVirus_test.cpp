@@ -29,7 +29,7 @@ TEST_F(TeachVirusTest, StepsThroughThreePagesNeverSkippingOne) {
             frames(38);
             ASSERT_TRUE(pages->isReady());
             tap(pop->getNext());
-            if (page < 2) EXPECT_EQ(pages->getIndex(), page + 1);
+            if (page < 2) { EXPECT_EQ(pages->getIndex(), page + 1); }
         }
         EXPECT_EQ(pop->getUIState(), G_UINode::UI_EXITING);
         frames(kClipSteps);

@@ -77,7 +77,7 @@ void playFruitTour(const FruitTour& c) {
     EXPECT_EQ(saved.value(c.mode, G_GDMode::VALUE_WINS), won ? 1 : 0);
     EXPECT_EQ(saved.value(c.mode, G_GDMode::VALUE_STAGE_LAST), won ? 1 : 0);
     const int score = saved.value(c.mode, G_GDMode::VALUE_SCORE_LAST);
-    if (c.swipes > 0) EXPECT_GT(score, 0);
+    if (c.swipes > 0) { EXPECT_GT(score, 0); }
     // The purse: 300 (the unlock was the ad's), plus the round's reward.
     EXPECT_EQ(saved.gold(), 300 + std::min(200, std::max(1, int(c.rate * float(score)))));
 }

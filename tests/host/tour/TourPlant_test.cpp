@@ -138,7 +138,7 @@ TEST(TourPlantTest, LostThenWonThenTheBonusGameThenBackToTheHeadMenu) {
     for (int c = 0; c < FileData::kColumns; ++c)
         for (int r = 0; r < FileData::kRows; ++r) {
             EXPECT_EQ(fd->getMapPlantId(c, r), lawn[c][r]) << c << "," << r;
-            if (lawn[c][r] >= 0) EXPECT_EQ(fd->getMapPlantLevel(c, r), 1) << c << "," << r;
+            if (lawn[c][r] >= 0) { EXPECT_EQ(fd->getMapPlantLevel(c, r), 1) << c << "," << r; }
         }
 }
 

@@ -231,7 +231,7 @@ TEST_F(CombatTest, StraightShotsHitOnlyTheirRowBetweenXLess40AndX) {
         b->setPositionX(c.x);
         step();
         EXPECT_EQ(c.hit, z->getCurrHp() < 1000000) << c.x << " row " << c.row;
-        if (c.hit) EXPECT_FLOAT_EQ(900 - 20, b->getPositionX());
+        if (c.hit) { EXPECT_FLOAT_EQ(900 - 20, b->getPositionX()); }
         battle->zombiesDie(z);
         if (!GameData::Bullets.empty()) battle->removeBullet(GameData::Bullets.back());
     }
