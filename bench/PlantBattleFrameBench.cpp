@@ -3,8 +3,9 @@
 // - BM_PlantBattleFrame: 27 plants of every kind at grades 7-10, 30 zombies in reach (kept alive).
 // - BM_PlantBattleHeaviestFrame: a full lawn of grade-10 plants in frenzy against level 30's largest
 //   wave (kept alive, standing near the right edge, so the volleys fly far): the most bullets in
-//   flight a battle sees. New bullets are counted per frame, and what one new bullet allocates is
-//   measured apart, so the figure shows which allocations are not a new bullet's.
+//   flight a battle sees. New bullets are counted per frame, and what one new bullet and one hit
+//   sound allocate is measured apart, so the figure shows which allocations are not a new bullet's.
+// Every battle frame benchmark also reports what the frames without a new bullet allocate.
 // - BM_PlantBattleThousandZombies: the same lawn in frenzy against a wave of 1000 zombies (the most
 //   a level file may give one wave), spawned by the battle itself and then held in reach.
 // - BM_PlantBombKillFrame / BM_PlantBombSunFrame: the bomb on level 30's largest wave and on 1000
@@ -26,6 +27,7 @@
 #include "plant/battle/GameLayer.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
+#include "plant/data/GameMusic.h"
 #include "plant/data/ReadData.h"
 #include "plant/lawn/BulletObj.h"
 #include "plant/lawn/PlantObj.h"
@@ -132,6 +134,21 @@ double allocsPerNewBullet(GameLayer* battle) {
     return static_cast<double>(bench::allocationCount() - before) / kShots;
 }
 
+// What one hit sound allocates once its cool-down has passed (the plant scene counts the cool-downs
+// down; the bare scene of these benchmarks does not, so the frames themselves play each sound once).
+double allocsPerHitSound() {
+    GameMusic* music = GameMusic::getInstance();
+    constexpr int kPlays = 50;
+    size_t total = 0;
+    for (int i = 0; i < kPlays; ++i) {
+        music->update(1.0f);
+        const size_t before = bench::allocationCount();
+        music->playHitEffectMusic(0);
+        total += bench::allocationCount() - before;
+    }
+    return static_cast<double>(total) / kPlays;
+}
+
 // Runs frames with the timing on, counting allocations, bullets in flight and new bullets; with
 // `inFlight`, bullets are first topped up to that many (untimed, not counted).
 void runFrames(benchmark::State& state, size_t inFlight = 0) {
@@ -142,8 +159,8 @@ void runFrames(benchmark::State& state, size_t inFlight = 0) {
             if (auto* g = dynamic_cast<GameLayer*>(c)) battle = g;
     newBullets();
     const size_t before = bench::allocationCount();
-    size_t excluded = 0;
-    double bullets = 0, fresh = 0;
+    size_t excluded = 0, quietAllocs = 0;
+    double bullets = 0, fresh = 0, quietFrames = 0;
     for (auto _ : state) {
         if (inFlight > 0 && battle && GameData::Bullets.size() < inFlight) {
             state.PauseTiming();
@@ -158,14 +175,23 @@ void runFrames(benchmark::State& state, size_t inFlight = 0) {
         }
         keepAlive();
         fd->m_storeTimer = 0;
+        const size_t frameStart = bench::allocationCount();
         eng::host::step(1);
+        const size_t frameAllocs = bench::allocationCount() - frameStart;
         bullets += static_cast<double>(GameData::Bullets.size());
-        fresh += newBullets();
+        const int made = newBullets();
+        fresh += made;
+        if (made == 0) {
+            quietAllocs += frameAllocs;
+            ++quietFrames;
+        }
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(bench::allocationCount() - before - excluded) / n;
     state.counters["bullets_in_flight"] = bullets / n;
     state.counters["new_bullets_per_frame"] = fresh / n;
+    // Frames in which no bullet was made: hits, ends, bites and flashes only.
+    state.counters["allocs_per_frame_without_new_bullet"] = quietFrames > 0 ? static_cast<double>(quietAllocs) / quietFrames : 0;
     state.counters["zombies"] = static_cast<double>(GameData::Zombies.size());
 }
 
@@ -189,6 +215,7 @@ void BM_PlantBattleHeaviestFrame(benchmark::State& state) {
     placeWave(battle, wave, 1200, 15);
     eng::host::step(80);   // bars in, plants appeared
     state.counters["allocs_per_new_bullet"] = allocsPerNewBullet(battle);
+    state.counters["allocs_per_hit_sound"] = allocsPerHitSound();
     startFrenzy(battle);
     eng::host::step(150);   // the frenzy's volleys fill the rows
     runFrames(state, static_cast<size_t>(state.range(0)));   // 700 frames: all inside the frenzy's 1000

@@ -23,6 +23,7 @@
 #include "plant/battle/FailLayer.h"
 #include "plant/battle/PauseLayer.h"
 #include "plant/battle/WinLayer.h"
+#include "plant/battle/ZombieBite.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
@@ -676,7 +677,7 @@ void GameLayer::zombiesListen(float dt) {
             z->m_biteTime = animLen(z->getArmature(), "attack01") / timeScale(z->getArmature());
             const int column = roundi(target->getSite().x), row = roundi(target->getSite().y);
             z->runAction(eng::Sequence::create(
-                {eng::Delay::create(0.9), eng::CallFunc::create([this, z, column, row]() { biteCallback(z, column, row); })}));
+                {eng::Delay::create(0.9), ZombieBite::create(this, z, column, row)}));
             continue;
         }
         if (z->getState() != ZombiesObj::STATE_WALK) {

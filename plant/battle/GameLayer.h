@@ -116,6 +116,7 @@ public:
 
 protected:
     friend class LayerBase;
+    friend class ZombieBite;
     GameLayer() = default;
     ~GameLayer() override;
 

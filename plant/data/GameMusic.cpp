@@ -1,5 +1,8 @@
 #include "plant/data/GameMusic.h"
 
+#include <string>
+#include <vector>
+
 #include "eng/Audio.h"
 #include "plant/data/FileData.h"
 
@@ -15,6 +18,13 @@ const char* const GameMusic::musicNames[GameMusic::kSoundCount] = {
 };
 
 namespace {
+
+// The table as strings, made once: the audio engine takes its paths as strings, and the longer
+// names would otherwise be copied to the heap on every play.
+const std::string& pathOf(int id) {
+    static const std::vector<std::string> kPaths(GameMusic::musicNames, GameMusic::musicNames + GameMusic::kSoundCount);
+    return kPaths[static_cast<size_t>(id)];
+}
 
 // Launch and hit sounds by plant id; the plant of id 3 fires no animated shot and has none.
 int shotSound(int plantId, int firstId) {
@@ -50,7 +60,7 @@ void GameMusic::update(float dt) {
 
 void GameMusic::playBGM(int id, bool loop) {
     if (id < 0 || id >= kSoundCount || !m_fileData->getIsOpenMusic()) return;
-    m_audio->playMusic(musicNames[id], loop);
+    m_audio->playMusic(pathOf(id), loop);
 }
 
 void GameMusic::playBgMusic() { playBGM(0, true); }
@@ -63,7 +73,7 @@ int GameMusic::playEffect(int id, bool loop) {
     if (id < 0 || id >= kSoundCount || !m_fileData->getIsOpenMusicEffect()) return -1;
     if (m_coolDown[id] > 0 && !loop) return -1;
     m_coolDown[id] = kCoolDown;
-    return static_cast<int>(m_audio->playEffect(musicNames[id], loop, 1.0f, 0.0f, 1.0f));
+    return static_cast<int>(m_audio->playEffect(pathOf(id), loop, 1.0f, 0.0f, 1.0f));
 }
 
 int GameMusic::playLanchBulletEffectMusic(int plantId) {

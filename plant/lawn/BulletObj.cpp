@@ -17,6 +17,8 @@ BulletObj* BulletObj::createBullet(int kind, int grade) {
         b->m_grade = grade;
         b->m_isToTarget = false;
         b->m_attackPower = 0;
+        // A piercing shot may hit every zombie of its row: its hit list is made once, with the shot.
+        if (kind == kPiercingKind) b->m_hitList.reserve(kHitListReserve);
         b->initData();
     });
 }

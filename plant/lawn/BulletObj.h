@@ -41,6 +41,8 @@ protected:
 
 private:
     friend class BasicObj;
+    static constexpr int kPiercingKind = 5;
+    static constexpr size_t kHitListReserve = 16;
 
     eng::db::Display* m_armature = nullptr;
     int m_kind = 0;

@@ -8,9 +8,7 @@ namespace eng {
 namespace db {
 
 DbAnimation::DbAnimation(std::shared_ptr<const SkeletonData> skeleton, const DbArmatureData* armature)
-    : m_skeleton(std::move(skeleton)), m_armature(armature) {
-    for (const DbAnimationData& a : m_armature->animations) m_names.push_back(a.name);
-}
+    : m_skeleton(std::move(skeleton)), m_armature(armature) {}
 
 const DbAnimationData* DbAnimation::find(const std::string& name) const {
     for (const DbAnimationData& a : m_armature->animations)

@@ -64,6 +64,8 @@ bool Factory::parseSkeleton(const std::string& text, SkeletonData& out, float sc
                 d.animations.push_back(std::move(ad));
             }
         }
+        d.animationNames.reserve(d.animations.size());
+        for (const DbAnimationData& ad : d.animations) d.animationNames.push_back(ad.name);
         sk.armatures.push_back(std::move(d));
     }
     out = std::move(sk);

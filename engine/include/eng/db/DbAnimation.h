@@ -29,7 +29,7 @@ public:
     bool isPlaying() const { return m_playing; }
     void setTimeScale(float s) { m_timeScale = s; }
     float getTimeScale() const { return m_timeScale; }
-    const std::vector<std::string>& names() const { return m_names; }
+    const std::vector<std::string>& names() const { return m_armature->animationNames; }
     bool has(const std::string& name) const;
     double duration(const std::string& name) const;
     const std::string& lastName() const { return m_lastName; }
@@ -44,7 +44,6 @@ private:
 
     std::shared_ptr<const SkeletonData> m_skeleton;
     const DbArmatureData* m_armature;
-    std::vector<std::string> m_names;
     const DbAnimationData* m_current = nullptr;
     std::string m_lastName;
     int m_times = 0;

@@ -19,6 +19,7 @@ struct DbArmatureData {
     std::string name;
     std::vector<BoneData> bones;   // parents resolved
     std::vector<DbAnimationData> animations;
+    std::vector<std::string> animationNames;   // the animations' names in data order, shared by every display
 };
 
 struct SkeletonData {
