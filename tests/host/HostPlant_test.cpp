@@ -3,9 +3,10 @@
 // (after the home's fade the battle replaces it), pause the battle (its interstitial answered),
 // tap the pause's home button (a new home after the fade), tap the home's back button (the home is
 // popped) and press the back key on the head menu (the exit dialog is asked). The printed scene
-// lines and the saved "plant.sav" prove each step. A second run wins level 1 by dragging cards onto
-// the lawn, continues to the home, plays the bonus game that opens over it, closes it and goes back
-// to the head menu; the next run on the same folder reads level 2 off the home.
+// lines and the saved "plant.sav" prove each step. Another run buys a grade on the upgrade screen
+// with the coin gift's money. A third wins level 1 by dragging cards onto the lawn, continues to the
+// home, plays the bonus game that opens over it, closes it and goes back to the head menu; the next
+// run on the same folder reads level 2 off the home.
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -119,4 +120,40 @@ TEST(HostPlantTest, LevelOneWonThenTheBonusGameThenTheHeadMenuAndLevelTwoOnTheNe
     EXPECT_TRUE(hosttest::has(again, "scene pushed HomeScene at frame 346")) << again;
     EXPECT_TRUE(hosttest::has(again, "text at 504 528: \"2\"")) << again;
     EXPECT_TRUE(hosttest::has(again, "scene popped HomeScene at frame 421"));   // back at once: nothing over the home
+}
+
+// The upgrade screen from a fresh home: the first plant's upgrade costs 50 money, more than the
+// purse's 0, so the coin gift opens; its ad (answered) pays 200 and closes it; the upgrade then
+// takes 50, raises the plant to grade 2 and shows the new-plant popup, whose first page pays 500
+// sun; its second page closes it; back to a new home, and back to the head menu.
+TEST(HostPlantTest, TheUpgradeScreenBuysAGradeWithTheCoinGiftsMoney) {
+    ASSERT_NE(g_entry, nullptr);
+    eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
+    hosttest::plant::freshGenerator();
+    using namespace hosttest::plant;
+    const std::string script = hosttest::dragModeListToThePlantCard(320) + at(345, kCard) + at(380, kUpgrade) +
+                               at(480, kUpgradeFirstPlant) + at(520, kGiftAd) + at(540, "ad 15") +
+                               at(600, kUpgradeFirstPlant) + at(680, kNewPlantPage) + at(740, kNewPlantPage) +
+                               at(800, kUpgradeBack) + at(900, kBack) + at(950, "back");
+    int code = -1;
+    const std::string out = hosttest::runHost(dir, script, 1000, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(hosttest::has(out, "scene pushed HomeScene at frame 346")) << out;
+    EXPECT_TRUE(hosttest::has(out, "scene replaced UpgradeScene at frame 406"));   // after the home's fade
+    EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 2 id 15 waits for 'ad N'"));
+    EXPECT_TRUE(hosttest::has(out, "sdk: ad 15 answers kind 2 id 15"));
+    EXPECT_TRUE(hosttest::has(out, "scene replaced HomeScene at frame 801"));
+    EXPECT_TRUE(hosttest::has(out, "scene popped HomeScene at frame 901"));
+    EXPECT_TRUE(hosttest::has(out, "sms_exitGame not exist"));   // the head menu took the back key
+    EXPECT_EQ(out.find("ad request", out.find("ad 15 answers")), std::string::npos);   // one ad in all
+
+    // The gift's 200 less the upgrade's 50; the popup's 500 sun; the first plant at grade 2.
+    eng::Files::shared()->setWritablePath(dir.file("w/"));
+    FileData* fd = FileData::getInstance();
+    fd->read();
+    EXPECT_EQ(fd->getMoney(), 150);
+    EXPECT_EQ(fd->getSunShine(), 1500);
+    EXPECT_EQ(fd->getPlantGrade(0), 2);
+    for (int p = 1; p < FileData::kPlantCnt; ++p) EXPECT_EQ(fd->getPlantGrade(p), 1) << p;
 }

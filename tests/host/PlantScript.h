@@ -16,6 +16,13 @@ constexpr const char* kCard = "tap 942 118";
 constexpr const char* kPlay = "tap 512 56";
 constexpr const char* kBack = "tap 48 528";
 constexpr const char* kLevelLabel = "text 504 528";
+// The home's upgrade button; on the upgrade screen the first plant's upgrade and the back button;
+// the coin gift's ad button; the new-plant popup's button (the same point on both its pages).
+constexpr const char* kUpgrade = "tap 944 400";
+constexpr const char* kUpgradeFirstPlant = "tap 312 336";
+constexpr const char* kUpgradeBack = "tap 976 528";
+constexpr const char* kGiftAd = "tap 432 192";
+constexpr const char* kNewPlantPage = "tap 276 128";
 // The end overlays' continue (won or lost), the bonus game's tip (anywhere over it) and its three
 // zombies at rest.
 constexpr const char* kContinue = "tap 512 176";

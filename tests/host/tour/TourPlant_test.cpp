@@ -88,6 +88,29 @@ std::string frameOf(int f) { return " at frame " + std::to_string(f); }
 
 }  // namespace
 
+// First in the file, so its children start from a process that has run no host yet (the app keeps
+// the first writable folder it reads for the life of the process).
+TEST(TourPlantTest, TheSameTourTwiceInTwoFoldersPrintsAndSavesTheSame) {
+    ASSERT_NE(g_entry, nullptr);
+    eng::testing::TempDir first, second;
+    ASSERT_EQ(0, runApart(first));
+    ASSERT_EQ(0, runApart(second));
+    const std::vector<char> a = fileBytes(first.file("out.txt"));
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(std::string(a.begin(), a.end()), [&] {
+        const std::vector<char> b = fileBytes(second.file("out.txt"));
+        return std::string(b.begin(), b.end());
+    }());
+    const std::vector<std::string> files = {"plant.sav",    "gd_base.sav",  "gd_mode.sav",  "gd_achi.sav",
+                                            "gd_event.sav", "gd_snake.sav", "gd_fruit.sav", "gd_knife.sav",
+                                            "gd_pair.sav",  "gd_sword.sav", "gd_car.sav"};
+    for (const std::string& f : files) {
+        const std::vector<char> x = fileBytes(first.file("w/" + f));
+        EXPECT_FALSE(x.empty()) << f;
+        EXPECT_EQ(x, fileBytes(second.file("w/" + f))) << f;
+    }
+}
+
 TEST(TourPlantTest, LostThenWonThenTheBonusGameThenBackToTheHeadMenu) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
@@ -140,25 +163,4 @@ TEST(TourPlantTest, LostThenWonThenTheBonusGameThenBackToTheHeadMenu) {
             EXPECT_EQ(fd->getMapPlantId(c, r), lawn[c][r]) << c << "," << r;
             if (lawn[c][r] >= 0) { EXPECT_EQ(fd->getMapPlantLevel(c, r), 1) << c << "," << r; }
         }
-}
-
-TEST(TourPlantTest, TheSameTourTwiceInTwoFoldersPrintsAndSavesTheSame) {
-    ASSERT_NE(g_entry, nullptr);
-    eng::testing::TempDir first, second;
-    ASSERT_EQ(0, runApart(first));
-    ASSERT_EQ(0, runApart(second));
-    const std::vector<char> a = fileBytes(first.file("out.txt"));
-    EXPECT_FALSE(a.empty());
-    EXPECT_EQ(std::string(a.begin(), a.end()), [&] {
-        const std::vector<char> b = fileBytes(second.file("out.txt"));
-        return std::string(b.begin(), b.end());
-    }());
-    const std::vector<std::string> files = {"plant.sav",    "gd_base.sav",  "gd_mode.sav",  "gd_achi.sav",
-                                            "gd_event.sav", "gd_snake.sav", "gd_fruit.sav", "gd_knife.sav",
-                                            "gd_pair.sav",  "gd_sword.sav", "gd_car.sav"};
-    for (const std::string& f : files) {
-        const std::vector<char> x = fileBytes(first.file("w/" + f));
-        EXPECT_FALSE(x.empty()) << f;
-        EXPECT_EQ(x, fileBytes(second.file("w/" + f))) << f;
-    }
 }
