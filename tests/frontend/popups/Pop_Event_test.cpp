@@ -17,15 +17,7 @@ using fronttest::kClipSteps;
 class EventTest : public fronttest::RoundEnv {
 protected:
     static bool shown(eng::Node* n) { return n && n->isVisible(); }
-    Pop_Event* eventShown() {
-        Pop_Event* pop = Pop_Event::getShared();
-        EXPECT_NE(pop, nullptr);
-        if (pop->isShowing()) pop->setOut(false);
-        pop->setIn(0, true);
-        frames(kClipSteps);
-        EXPECT_TRUE(pop->isReady());
-        return pop;
-    }
+    Pop_Event* eventShown() { return enterFully<Pop_Event>(0); }
     void closeGot() {
         if (Pop_GotShow* got = Pop_GotShow::peekShared(); got && got->isShowing()) got->setOut(false);
     }

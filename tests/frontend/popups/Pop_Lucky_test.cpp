@@ -19,15 +19,7 @@ using fronttest::kClipSteps;
 class LuckyTest : public fronttest::RoundEnv {
 protected:
     static bool shown(eng::Node* n) { return n && n->isVisible(); }
-    Pop_Lucky* luckyShown() {
-        Pop_Lucky* pop = Pop_Lucky::getShared();
-        EXPECT_NE(pop, nullptr);
-        if (pop->isShowing()) pop->setOut(false);
-        pop->setIn(0, true);
-        frames(kClipSteps);
-        EXPECT_TRUE(pop->isReady());
-        return pop;
-    }
+    Pop_Lucky* luckyShown() { return enterFully<Pop_Lucky>(0); }
     // Runs the wheel until it stands; the number of steps it took.
     int spinToEnd(Pop_Lucky* pop) {
         int steps = 0, last = pop->getStep();

@@ -111,6 +111,15 @@ inline int atTheHeadMenu(Script& s, int back, bool lucky, bool onlineTimeAgain =
 
 // The revive offer: revived for gold (the first costs 300) once it has grown in; given up from
 // frame f on (the give-up button is out of reach for its first 2 s).
+// On the level selection after a won level: the level reward's close at t (the level-cleared popup
+// follows), that popup's close, the page's back; then the head menu as atTheHeadMenu leaves it.
+inline int levelRewardsAndBack(Script& s, int t) {
+    s.tap(t, 392, 128);
+    s.tap(t + 40, 392, 128);
+    levelsBack(s, t + 80);
+    return atTheHeadMenu(s, t + 80, false);
+}
+
 inline void reviveForGold(Script& s, int f) { s.tap(f, 512, 180); }
 inline void giveUp(Script& s, int f) { s.every(f, f + 90, 15, "tap 512 80"); }
 

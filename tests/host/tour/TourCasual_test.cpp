@@ -167,10 +167,7 @@ TEST(TourCasualTest, Mode13DifferencesLevelZeroFromTheLevelSelectionRevivedWonAn
     reviveForGold(s, 3455);                 // the clock ran out at frame 3417
     s.tap(3505, 272, 130);                  // area 2
     statisticsOfALevel(s, 3600);
-    s.tap(3744, 392, 128);   // the level reward's close: the level-cleared popup follows
-    s.tap(3784, 392, 128);   // and its close
-    levelsBack(s, 3824);
-    const int frames = atTheHeadMenu(s, 3824, false);
+    const int frames = levelRewardsAndBack(s, 3744);
     eng::testing::TempDir dir, again;
     const TourRun r = playTwice(dir, again, s.text(), frames);
     ASSERT_EQ(r.code, 0) << r.out;

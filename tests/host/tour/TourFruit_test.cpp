@@ -97,10 +97,7 @@ TEST(TourFruitTest, Mode5LevelZeroFromTheLevelSelectionMissedRevivedWonAndPaid) 
     reviveForGold(s, 687);
     swipes(s, 730, 12);
     statisticsOfALevel(s, 1215);
-    s.tap(1359, 392, 128);   // the level reward's close: the level-cleared popup follows
-    s.tap(1399, 392, 128);   // and its close
-    levelsBack(s, 1439);
-    const int frames = atTheHeadMenu(s, 1439, false);
+    const int frames = levelRewardsAndBack(s, 1359);
     eng::testing::TempDir dir, again;
     const TourRun r = playTwice(dir, again, s.text(), frames);
     ASSERT_EQ(r.code, 0) << r.out;
