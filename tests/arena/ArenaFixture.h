@@ -1,12 +1,14 @@
-// Fixture of the arena tests: the built tables, a fresh writable folder, a running scene (so actions
-// and armatures advance when a test steps frames) and a full engine reset afterwards. No pictures or
-// armatures are provided: every visual the objects ask for is missing unless a test writes one into
-// its own resource folder (res()), which is searched first.
+// Fixture of the arena tests: the built resource tree, a fresh writable folder, a running scene (so
+// actions and armatures advance when a test steps frames) and a full engine reset afterwards. A test
+// may write a visual of its own into its resource folder (res()), which is searched first, or leave
+// shipped files out (withoutShipped) to see what the objects do without them.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GameRun.h"
 #include "testing/TempDir.h"
+#include "testing/TreeWithout.h"
 
 namespace arenatest {
 
@@ -109,12 +112,20 @@ protected:
     static void step(int frames = 1) { eng::host::step(frames); }
     // A folder searched before the built resources, for tests that supply a visual.
     const eng::testing::TempDir& res() const { return m_res; }
+    // From here on the built tree is searched without these files (paths relative to the tree).
+    void withoutShipped(const std::set<std::string>& files) {
+        m_without = std::make_unique<eng::testing::TreeWithout>(TAZZLE_RES_DIR, files);
+        ASSERT_EQ(m_without->dropped(), files.size()) << "a file to leave out is not shipped";
+        eng::Files::shared()->setResourceRoot(m_without->path());
+        eng::Files::shared()->addSearchPath(m_res.path(), true);
+    }
 
     eng::Scene* scene = nullptr;
 
 private:
     eng::testing::TempDir m_res;
     eng::testing::TempDir m_writable;
+    std::unique_ptr<eng::testing::TreeWithout> m_without;
 };
 
 }  // namespace arenatest

@@ -14,6 +14,7 @@
 #include "eng/View.h"
 #include "eng/host.h"
 #include "host/HostApp.h"
+#include "host/HostRun.h"
 #include "host/InputScript.h"
 #include "testing/TempDir.h"
 
@@ -32,7 +33,7 @@ int runMain(std::vector<std::string> args, std::string* out = nullptr, std::stri
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
     std::ostringstream o, e;
-    const int rc = HostApp::main(static_cast<int>(argv.size()), argv.data(), TAZZLE_RES_DIR, o, e);
+    const int rc = hosttest::hostMain(static_cast<int>(argv.size()), argv.data(), o, e);
     if (out) *out = o.str();
     if (err) *err = e.str();
     return rc;

@@ -21,6 +21,7 @@
 #include "framework/data/G_GDBase.h"
 #include "host/BootWatch.h"
 #include "host/HostApp.h"
+#include "host/HostRun.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
@@ -66,7 +67,7 @@ bool exists(const std::string& path) {
 int runHost(const std::string& writable, std::string& output) {
     std::ostringstream out, err;
     const char* argv[] = {"tazzle", "--writable", writable.c_str()};
-    const int code = tazzle::HostApp::main(3, argv, TAZZLE_RES_DIR, out, err);
+    const int code = hosttest::hostMain(3, argv, out, err);
     output = out.str();
     if (!err.str().empty()) std::fprintf(stderr, "%s", err.str().c_str());
     return code;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "host/HostApp.h"
+#include "host/HostRun.h"
 #include "testing/FixedDate.h"
 #include "testing/TempDir.h"
 
@@ -56,7 +57,7 @@ std::string runHost(const std::string& writable, std::vector<const char*> extra,
     std::vector<const char*> argv = {"tazzle", "--writable", writable.c_str()};
     argv.insert(argv.end(), extra.begin(), extra.end());
     std::ostringstream out, err;
-    code = tazzle::HostApp::main(int(argv.size()), argv.data(), TAZZLE_RES_DIR, out, err);
+    code = hosttest::hostMain(int(argv.size()), argv.data(), out, err);
     return out.str();
 }
 

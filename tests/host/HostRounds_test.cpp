@@ -19,6 +19,7 @@
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GameRun.h"
 #include "host/HostApp.h"
+#include "host/HostRun.h"
 #include "host/InputScript.h"
 #include "testing/FixedDate.h"
 #include "testing/TempDir.h"
@@ -62,7 +63,7 @@ HostRun runScript(const eng::testing::TempDir& dir, const std::string& script, s
     argv.insert(argv.end(), extra.begin(), extra.end());
     std::ostringstream out, err;
     HostRun r;
-    r.code = tazzle::HostApp::main(int(argv.size()), argv.data(), TAZZLE_RES_DIR, out, err);
+    r.code = hosttest::hostMain(int(argv.size()), argv.data(), out, err);
     r.out = out.str();
     r.err = err.str();
     return r;

@@ -1,6 +1,9 @@
 // What the host script tests share: one run of the host on a script (fixed date, its own writable
-// folder), the printed lines, and the saved files read back.
+// folder), the printed lines, and the saved files read back. Every run of the host goes through
+// hostMain (or runHost, runHostInChild), which fails the test when the run reported a file it was
+// asked for missing or unusable; a test that removes files on purpose says so (Files::Removed).
 #pragma once
+#include <gtest/gtest.h>
 #include <jni.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,10 +29,40 @@
 
 namespace hosttest {
 
+// The endings and words by which the engine layer and the framework report a file they were asked
+// for and could not use: a figure, particle file, image, font, scene or scene part.
+inline bool reportsMissingResource(const std::string& line) {
+    for (const char* said : {"\" is missing", "\" not found", "\" is damaged", "\" is invalid", "SceneFile: cannot load"})
+        if (line.find(said) != std::string::npos) return true;
+    return false;
+}
+
+// Every shipped file the run asked for was there: no line of `out` reports one missing.
+inline void expectNoMissingResource(const std::string& out) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_FALSE(reportsMissingResource(line)) << "a shipped file is reported missing: " << line;
+}
+
+// Whether a run works on the shipped tree (checked) or on one a test removed files from.
+enum class Files { Shipped, Removed };
+
+// The host's main on the shipped tree (unless argv names another with --res); on the shipped
+// files, no missing-resource line may be printed.
+inline int hostMain(int argc, const char** argv, std::ostringstream& out, std::ostringstream& err,
+                    Files files = Files::Shipped) {
+    const int code = tazzle::HostApp::main(argc, argv, TAZZLE_RES_DIR, out, err);
+    if (files == Files::Shipped) {
+        expectNoMissingResource(out.str());
+        expectNoMissingResource(err.str());
+    }
+    return code;
+}
+
 // Runs the host for `frames` ticks on the script, on 2026-01-<day>; the writable folder is dir/w.
 // The printed lines; the exit code in `code` and, where asked, the error stream in `err`.
 inline std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int frames, int& code,
-                           int day = 15, std::string* err = nullptr) {
+                           int day = 15, std::string* err = nullptr, Files files = Files::Shipped) {
     eng::testing::fixDate(2026, 1, day);
     std::ofstream(dir.file("run.txt")) << script;
     const std::string writable = dir.file("w");
@@ -37,7 +70,7 @@ inline std::string runHost(const eng::testing::TempDir& dir, const std::string& 
     const std::string count = std::to_string(frames);
     const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", count.c_str()};
     std::ostringstream out, errs;
-    code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, errs);
+    code = hostMain(7, argv, out, errs, files);
     if (err) *err = errs.str();
     return out.str();
 }
@@ -91,7 +124,8 @@ inline void takeOnlineRewards(const eng::testing::TempDir& dir, int day = 15) {
 // runHost in a child process: the framework keeps the first writable folder a process uses, so
 // runs in several folders need fresh processes. The printed lines come back through dir/out.txt;
 // `code` is the child's exit code (-1 when it did not exit). The child ends through exit(), so a
-// leak check of the sanitizers runs on it and fails its exit code.
+// leak check of the sanitizers runs on it and fails its exit code. The printed lines are checked
+// for missing files here, in the test's own process.
 inline std::string runHostInChild(const eng::testing::TempDir& dir, const std::string& script, int frames, int& code,
                                   int day = 15) {
     code = -1;
@@ -101,7 +135,7 @@ inline std::string runHostInChild(const eng::testing::TempDir& dir, const std::s
     if (pid < 0) return {};
     if (pid == 0) {
         int c = -1;
-        const std::string out = runHost(dir, script, frames, c, day);
+        const std::string out = runHost(dir, script, frames, c, day, nullptr, Files::Removed);
         std::ofstream(dir.file("out.txt")) << out;
         std::exit(c);
     }
@@ -110,6 +144,7 @@ inline std::string runHostInChild(const eng::testing::TempDir& dir, const std::s
     if (WIFEXITED(status)) code = WEXITSTATUS(status);
     std::stringstream out;
     out << std::ifstream(dir.file("out.txt")).rdbuf();
+    expectNoMissingResource(out.str());
     return out.str();
 }
 

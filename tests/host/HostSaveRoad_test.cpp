@@ -20,6 +20,7 @@
 
 #include "testing/TempDir.h"
 #include "host/HostApp.h"
+#include "host/HostRun.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -112,7 +113,7 @@ HostRun runHost(const std::string& cwd, std::vector<std::string> args, const std
         std::vector<const char*> argv;
         for (const auto& a : args) argv.push_back(a.c_str());
         std::ostringstream out, err;
-        const int code = tazzle::HostApp::main(static_cast<int>(argv.size()), argv.data(), TAZZLE_RES_DIR, out, err);
+        const int code = hosttest::hostMain(static_cast<int>(argv.size()), argv.data(), out, err, hosttest::Files::Removed);
         ::setrlimit(RLIMIT_FSIZE, &old);
         std::ofstream(report + ".out") << out.str();
         std::ofstream(report + ".err") << err.str();
@@ -130,8 +131,15 @@ HostRun runHost(const std::string& cwd, std::vector<std::string> args, const std
 class HostSaveRoadTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(g_entry, nullptr); }
-    HostRun run(std::vector<std::string> args, rlim_t fsize = 0) {
-        return runHost(dir.path(), std::move(args), dir.file("report" + std::to_string(++runs)), fsize);
+    // A run in a child process; its lines are checked for missing files here, unless the run is on
+    // a tree the test removed files from.
+    HostRun run(std::vector<std::string> args, rlim_t fsize = 0, hosttest::Files files = hosttest::Files::Shipped) {
+        HostRun r = runHost(dir.path(), std::move(args), dir.file("report" + std::to_string(++runs)), fsize);
+        if (files == hosttest::Files::Shipped) {
+            hosttest::expectNoMissingResource(r.out);
+            hosttest::expectNoMissingResource(r.err);
+        }
+        return r;
     }
     std::map<std::string, Bytes> saves(const std::string& writable) {
         std::map<std::string, Bytes> m;
@@ -190,7 +198,7 @@ TEST_F(HostSaveRoadTest, AMissingTableNeverShrinksASaveOrDropsOwnedFlags) {
         ::mkdir(writable.c_str(), 0755);
         for (const auto& f : before) writeFile(writable + f.first, f.second);
         for (int boot = 0; boot < 2; ++boot) {
-            const HostRun r = run({"--res", tree, "--writable", writable});
+            const HostRun r = run({"--res", tree, "--writable", writable}, 0, hosttest::Files::Removed);
             ASSERT_TRUE(WIFEXITED(r.status)) << r.err;
             EXPECT_NE(r.out.find("data/" + table), std::string::npos) << "the missing table is logged";
         }
@@ -238,11 +246,11 @@ TEST_F(HostSaveRoadTest, ABootThatNeverReachesTheHeadMenuExitsWithOne) {
         SCOPED_TRACE(scene);
         const std::string tree = dir.file(std::string("res_") + (scene[0] == 'l' ? "cover" : "menu"));
         linkTree(TAZZLE_RES_DIR, tree, scene);
-        const HostRun r = run({"--res", tree, "--writable", dir.file("w")});
+        const HostRun r = run({"--res", tree, "--writable", dir.file("w")}, 0, hosttest::Files::Removed);
         EXPECT_TRUE(r.exitedWith(1)) << r.out.substr(0, 2000);
         EXPECT_NE(r.err.find("never reached the head menu"), std::string::npos) << r.err;
         // A run limited by frames was not asked to reach the head menu.
-        EXPECT_TRUE(run({"--res", tree, "--writable", dir.file("w"), "--frames", "400"}).exitedWith(0));
+        EXPECT_TRUE(run({"--res", tree, "--writable", dir.file("w"), "--frames", "400"}, 0, hosttest::Files::Removed).exitedWith(0));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/HostApp.h"
+#include "host/HostRun.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
@@ -41,7 +42,7 @@ TEST_P(HostScriptTapTest, StartButtonLeadsToTheHeadMenuOnlyWhenTapped) {
     const std::string writable = dir + "w";
     const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", script.c_str(), "--frames", "500"};
     std::ostringstream out, err;
-    EXPECT_EQ(tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, err), 0) << err.str();
+    EXPECT_EQ(hosttest::hostMain(7, argv, out, err), 0) << err.str();
     const std::string log = out.str();
     EXPECT_NE(log.find("boot phase 3 at frame"), std::string::npos);
     EXPECT_EQ(log.find("boot phase 4 at frame") != std::string::npos, GetParam().reachesMenu) << log.substr(0, 3000);

@@ -9,6 +9,7 @@
 
 #include "eng/Files.h"
 #include "host/HostApp.h"
+#include "host/HostRun.h"
 #include "plant/PlantTestSupport.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
@@ -32,7 +33,7 @@ protected:
     std::string boot() {
         std::ostringstream out, err;
         const char* argv[] = {"tazzle", "--writable", dir.c_str()};
-        EXPECT_EQ(tazzle::HostApp::main(3, argv, TAZZLE_RES_DIR, out, err), 0) << err.str();
+        EXPECT_EQ(hosttest::hostMain(3, argv, out, err), 0) << err.str();
         return out.str();
     }
     eng::testing::TempDir tmp;

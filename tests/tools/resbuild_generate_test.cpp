@@ -1,6 +1,7 @@
 // The resource tool's manifest of generated stand-ins: ranges, sizes and colours become files
 // whose headers the engine layer reads back; fonts are placeholders; malformed lines are errors
-// naming the file and line; the shipped manifest's files are in the runtime tree with their sizes.
+// naming the file and line; sounds are placeholders; the shipped manifest's files are in the
+// runtime tree with their sizes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -51,7 +52,9 @@ TEST(ResBuildGenerate, WritesSizedImagesRangesAndFonts) {
                        "img/snake/skin_%d.png 0..2 256x64   # trailing comment\n"
                        "img/fruit/fruit_%d_%d.png 0..1 1..2 100x50 #336699\n"
                        "loading/health.jpg 1024x576\n"
-                       "word/arial.ttf font\n",
+                       "word/arial.ttf font\n"
+                       "music/ef_ui_button.mp3 sound\n"
+                       "img/knife/target_%02d.png 8..10 150x150\n",
                        out),
               0)
         << out;
@@ -62,6 +65,8 @@ TEST(ResBuildGenerate, WritesSizedImagesRangesAndFonts) {
     EXPECT_FALSE(std::ifstream(o + "img/snake/skin_3.png").good());
     expectSize(o + "loading/health.jpg", 1024, 576);
     EXPECT_EQ(readAll(o + "word/arial.ttf").substr(0, 4), std::string("\0\1\0\0", 4));
+    EXPECT_EQ(readAll(o + "music/ef_ui_button.mp3").substr(0, 3), "ID3");
+    for (const char* name : {"target_08", "target_09", "target_10"}) expectSize(o + "img/knife/" + name + ".png", 150, 150);
 
     // Byte-stable: the same manifest gives the same bytes.
     const std::string first = readAll(o + "img/fruit/fruit_0_1.png");
@@ -84,6 +89,8 @@ TEST(ResBuildGenerate, MalformedLinesAreErrorsNamingTheLine) {
         {"../a.png 10x10\n", "bad path"},
         {"/abs/a.png 10x10\n", "bad path"},
         {"word/a.otf font\n", "must be a .ttf"},
+        {"music/a.ogg sound\n", "must be an .mp3"},
+        {"music/a.mp3 sound #336699\n", "unexpected '#336699'"},
         {"img/a.png 10x10 extra\n", "unexpected 'extra'"},
         {"img/a_%d.png 0..1 10x10\nimg/a_1.png 5x5\n", "'img/a_1.png' is listed twice"},
     };
@@ -105,7 +112,7 @@ TEST(ResBuildGenerate, TheShippedManifestIsInTheRuntimeTree) {
         std::string path, size;
         if (!(words >> path >> size) || path[0] == '#' || path.find("%d") != std::string::npos) continue;
         const std::string full = std::string(TAZZLE_RES_DIR) + "/" + path;
-        if (size == "font") {
+        if (size == "font" || size == "sound") {
             EXPECT_TRUE(std::ifstream(full).good()) << full;
             continue;
         }

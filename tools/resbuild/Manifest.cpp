@@ -7,28 +7,18 @@
 #include <set>
 #include <sstream>
 
+#include "PathPattern.h"
+
 namespace resbuild {
 
 namespace {
 
-bool parseNumber(const std::string& s, long& out) {
-    if (s.empty() || s.size() > 9) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    out = std::strtol(s.c_str(), nullptr, 10);
-    return true;
-}
-
-bool parseRange(const std::string& s, long& first, long& last) {
-    const size_t dots = s.find("..");
-    return dots != std::string::npos && parseNumber(s.substr(0, dots), first) &&
-           parseNumber(s.substr(dots + 2), last) && first <= last && last - first < 10000;
-}
-
 bool parseSize(const std::string& s, int& w, int& h) {
     const size_t x = s.find('x');
     long a = 0, b = 0;
-    if (x == std::string::npos || !parseNumber(s.substr(0, x), a) || !parseNumber(s.substr(x + 1), b)) return false;
+    if (x == std::string::npos || !PathPattern::parseNumber(s.substr(0, x), a) ||
+        !PathPattern::parseNumber(s.substr(x + 1), b))
+        return false;
     if (a < 1 || b < 1 || a > 8192 || b > 8192) return false;
     w = int(a);
     h = int(b);
@@ -44,24 +34,6 @@ bool isColour(const std::string& s) {
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-size_t countSlots(const std::string& path) {
-    size_t n = 0;
-    for (size_t at = path.find("%d"); at != std::string::npos; at = path.find("%d", at + 2)) ++n;
-    return n;
-}
-
-// Every path of a pattern with its ranges, in order (the first %d varies slowest).
-void expand(const std::string& pattern, const std::vector<std::pair<long, long>>& ranges, size_t k,
-            std::vector<std::string>& out) {
-    if (k == ranges.size()) {
-        out.push_back(pattern);
-        return;
-    }
-    const size_t at = pattern.find("%d");
-    for (long v = ranges[k].first; v <= ranges[k].second; ++v)
-        expand(pattern.substr(0, at) + std::to_string(v) + pattern.substr(at + 2), ranges, k + 1, out);
 }
 
 bool safePath(const std::string& p) {
@@ -126,6 +98,14 @@ std::vector<uint8_t> jpeg(const GeneratedFile& f) {
     return b;
 }
 
+// An ID3 tag header with no frames and a name: the audio stand-in only asks whether the file exists.
+std::vector<uint8_t> sound() {
+    std::vector<uint8_t> b = {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0};
+    const std::string tag = "placeholder sound";
+    b.insert(b.end(), tag.begin(), tag.end());
+    return b;
+}
+
 }  // namespace
 
 bool parseManifest(const std::string& text, const std::string& name, std::vector<GeneratedFile>& out,
@@ -147,29 +127,26 @@ bool parseManifest(const std::string& text, const std::string& name, std::vector
         GeneratedFile f;
         f.line = lineNo;
         const std::string& pattern = w[0];
-        std::vector<std::pair<long, long>> ranges;
+        std::vector<PathPattern::Range> ranges;
         size_t i = 1;
-        for (; i < w.size() && w[i].find("..") != std::string::npos; ++i) {
-            long a = 0, b = 0;
-            if (!parseRange(w[i], a, b)) {
-                error = where + "bad range '" + w[i] + "' (first..last)";
-                return false;
-            }
-            ranges.emplace_back(a, b);
-        }
-        if (countSlots(pattern) != ranges.size()) {
-            error = where + "the path has " + std::to_string(countSlots(pattern)) + " %d but " +
-                    std::to_string(ranges.size()) + " range(s) are given";
+        if (!PathPattern::readRanges(pattern, w, i, ranges, error)) {
+            error = where + error;
             return false;
         }
         if (i >= w.size()) {
-            error = where + "missing the size (WxH) or 'font'";
+            error = where + "missing the size (WxH), 'font' or 'sound'";
             return false;
         }
         if (w[i] == "font") {
             f.kind = GeneratedFile::FONT;
             if (!endsWith(pattern, ".ttf")) {
                 error = where + "a font must be a .ttf file";
+                return false;
+            }
+        } else if (w[i] == "sound") {
+            f.kind = GeneratedFile::SOUND;
+            if (!endsWith(pattern, ".mp3")) {
+                error = where + "a sound must be an .mp3 file";
                 return false;
             }
         } else if (parseSize(w[i], f.width, f.height)) {
@@ -186,7 +163,7 @@ bool parseManifest(const std::string& text, const std::string& name, std::vector
             return false;
         }
         ++i;
-        if (i < w.size() && f.kind != GeneratedFile::FONT && isColour(w[i])) {
+        if (i < w.size() && f.width > 0 && isColour(w[i])) {
             f.rgb = uint32_t(std::strtoul(w[i].c_str() + 1, nullptr, 16));
             ++i;
         }
@@ -195,7 +172,7 @@ bool parseManifest(const std::string& text, const std::string& name, std::vector
             return false;
         }
         std::vector<std::string> paths;
-        expand(pattern, ranges, 0, paths);
+        PathPattern::expand(pattern, ranges, paths);
         for (const std::string& p : paths) {
             if (!safePath(p)) {
                 error = where + "bad path '" + p + "' (relative, no '.' or '..' parts)";
@@ -216,6 +193,7 @@ std::vector<uint8_t> generate(const GeneratedFile& file) {
     switch (file.kind) {
         case GeneratedFile::PNG: return png(file);
         case GeneratedFile::JPEG: return jpeg(file);
+        case GeneratedFile::SOUND: return sound();
         case GeneratedFile::FONT: break;
     }
     // The TrueType magic and a name, nothing a font reader could use: the layer only needs the file.

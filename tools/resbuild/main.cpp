@@ -2,7 +2,9 @@
 //   resbuild tables SRC_DIR OUT_DIR   encode every table source SRC_DIR/<stem>.jsonl into OUT_DIR/<stem>.bin
 //   resbuild encode SRC.jsonl OUT.bin encode one table source (the table is named by the file's stem)
 //   resbuild --dump FILE.bin          print a table back in its source form (named by the file's stem)
-//   resbuild generate MANIFEST OUT_DIR write every image and font the manifest lists (Manifest.h)
+//   resbuild generate MANIFEST OUT_DIR write every image, font and sound the manifest lists (Manifest.h)
+//   resbuild check CATALOGUE RES_DIR   check a runtime tree against the catalogue (Catalogue.h): one
+//                                      line per fault, exit status 1 when there is any
 // A malformed source row is an error naming the file and line; the exit status is then 1.
 #include <sys/stat.h>
 
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Catalogue.h"
 #include "Manifest.h"
 #include "TableCodec.h"
 #include "TableSchema.h"
@@ -95,12 +98,31 @@ int generateAll(const std::string& manifest, const std::string& outDir) {
     return 0;
 }
 
+int checkTree(const std::string& catalogueFile, const std::string& root) {
+    std::string text, error;
+    resbuild::Catalogue catalogue;
+    if (!readFile(catalogueFile, text)) {
+        std::fprintf(stderr, "%s: cannot read\n", catalogueFile.c_str());
+        return 1;
+    }
+    if (!catalogue.parse(text, catalogueFile, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    std::vector<std::string> faults;
+    const size_t files = catalogue.check(root, faults);
+    for (const std::string& f : faults) std::printf("%s\n", f.c_str());
+    std::printf("%zu files checked against %s: %zu fault(s)\n", files, catalogueFile.c_str(), faults.size());
+    return faults.empty() ? 0 : 1;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: resbuild tables SRC_DIR OUT_DIR\n"
                  "       resbuild encode SRC.jsonl OUT.bin\n"
                  "       resbuild --dump FILE.bin\n"
-                 "       resbuild generate MANIFEST OUT_DIR\n");
+                 "       resbuild generate MANIFEST OUT_DIR\n"
+                 "       resbuild check CATALOGUE RES_DIR\n");
     return 2;
 }
 
@@ -123,6 +145,7 @@ int main(int argc, char** argv) {
         return encodeOne(*t, args[1], args[2]);
     }
     if (args.size() == 3 && args[0] == "generate") return generateAll(args[1], args[2]);
+    if (args.size() == 3 && args[0] == "check") return checkTree(args[1], args[2]);
     if (args.size() == 2 && args[0] == "--dump") {
         const resbuild::TableSchema* t = resbuild::findTable(stemOf(args[1]));
         if (!t) {

@@ -53,7 +53,8 @@ protected:
     // a test writes its own there.
     void hideShippedCarResources() {
         std::vector<std::string> names = {"ani/car.ExportJson", "ani/car_boom.ExportJson", "ani/money_icon.ExportJson",
-                                          "img/car_mask.png", "car_lizi_0.plist", "car_lizi_1.plist"};
+                                          "img/car_mask.png", "car_lizi_0.plist", "car_lizi_1.plist",
+                                          "ani/snake_skill.ExportJson"};
         for (int n = 0; n < Y_Arcade::G_CarGame::kBgCnt; ++n) names.push_back("img/car_bg" + std::to_string(n) + ".png");
         for (const std::string& name : names) ASSERT_TRUE(eng::testing::writeFile(res().file(name), "hidden"));
     }

@@ -153,6 +153,7 @@ TEST_F(ChestVirusTest, PushedVirusSlowsAndStops) {
 }
 
 TEST_F(ChestVirusTest, AnEmptiedVirusBurstsEvenWithoutItsAnimations) {
+    withoutShipped({"ani/virus_core.ExportJson", "ani/virus_die.ExportJson", "ani/virus_thron.ExportJson"});
     G_ObjVirus* v = virus(2, false);
     EXPECT_EQ(v->getCore(), nullptr);
     v->addVal(-2, true);

@@ -188,6 +188,9 @@ TEST_F(SnakeBodyTest, BodyRepelsAnotherHead) {
 
 TEST_F(SnakeBodyTest, SkinStripsCutFramesAndAMissingStripGivesZeroSizedSegments) {
     // No strip in the resources: zero-size segments that still take part in every rule.
+    std::set<std::string> bareTree = {"ani/snake_head.ExportJson"};
+    for (int row = 0; row < 22; ++row) bareTree.insert("img/snake/skin_" + std::to_string(row) + ".png");
+    withoutShipped(bareTree);
     G_PlayerSnake* bare = arenatest::makeSnake(nullptr, 1, 0);
     EXPECT_EQ(bare->getFrameWidth(), 0);
     EXPECT_EQ(bare->getFrameHeight(), 0);

@@ -153,6 +153,7 @@ TEST_F(SnakeVirusTest, VirusesWithoutValueAreNotPlacedAndAnEmptyStageClearsOnThe
 }
 
 TEST_F(SnakeVirusTest, TheStageClearsOnTheUpdateAfterItsLastVirusFinishes) {
+    withoutShipped({"ani/virus_core.ExportJson", "ani/virus_die.ExportJson", "ani/virus_thron.ExportJson"});
     stageRound(0);
     std::vector<G_ObjVirus*> vs = viruses();
     ASSERT_EQ(vs.size(), 1u);

@@ -346,11 +346,12 @@ namespace {
 
 TEST_F(SwordWorldTest, AHeroWithoutAFigurePlaysOnAndIsNeverStruck) {
     Y_Arcade::G_GD::getShared()->getSword()->m_skin = 40;   // no such figure
+    withoutShipped({"ani/snake_skill.ExportJson"});
     newRound();
     parkAll();
     G_PlayerSword* hero = player(0);
     EXPECT_EQ(hero->getArmature(), nullptr);
-    EXPECT_EQ(hero->getShieldEffect(), nullptr);   // "snake_skill" is not among the built figures
+    EXPECT_EQ(hero->getShieldEffect(), nullptr);   // "snake_skill" is left out
     place(hero, {1000, 1000}, 0);
     place(player(1), {1040, 1000}, 180);
     world->doPlayerAttack(hero);   // no blade

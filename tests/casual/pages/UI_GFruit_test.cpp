@@ -362,6 +362,11 @@ TEST_F(FruitPageTest, TheCountdownStartsAtOneMinuteAndTicksOnlyInItsLastSeconds)
     start(7);
     auto* text = dynamic_cast<eng::ui::TextAtlas*>(childAt(page->getRoot(), {300, 201, 100}));
     ASSERT_NE(text, nullptr);
+    // The start effect ("fruit_effect" action 0, 30 frames at 60 fps: 0.5 s) holds the clock.
+    EXPECT_EQ(text->getString(), "1/00");
+    int held = 0;
+    for (; text->getString() == "1/00" && held < 100; ++held) eng::host::step(1);
+    EXPECT_EQ(held, 26);   // its 25 frames of 0.02 s, then the update that sees it end
     EXPECT_EQ(text->getString(), "0/59");   // one frame played: 59.98 s left
     EXPECT_TRUE(childAt(page->getRoot(), {300, 201})->isVisible());
     EXPECT_FALSE(childAt(page->getRoot(), {300, 202})->isVisible());

@@ -167,13 +167,6 @@ inline void expectEveryAdAnswered(const std::string& out) {
     EXPECT_EQ(out.find("answers no request"), std::string::npos);
 }
 
-// Every file the run asked for was shipped: no figure, particle, streak, font or scene part was
-// reported missing.
-inline void expectNoMissingResource(const std::string& out) {
-    for (const char* said : {"\" is missing", "\" not found", "SceneFile ", "cannot load"})
-        EXPECT_EQ(out.find(said), std::string::npos) << said << "\n" << out;
-}
-
 // The records a run saved in dir/w, read from the files' bytes (no framework state is touched, so
 // any number of tours can be checked in one process).
 class Saved {
@@ -219,7 +212,6 @@ inline TourRun playTwice(const eng::testing::TempDir& dir, const eng::testing::T
     const std::string againOut = hosttest::runHostInChild(again, script, frames, againCode);
     EXPECT_EQ(againCode, r.code);
     EXPECT_EQ(againOut, r.out) << "the second run printed other lines";
-    expectNoMissingResource(r.out);
     const std::map<std::string, std::string> first = hosttest::savedFiles(dir), second = hosttest::savedFiles(again);
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first.size(), second.size());
