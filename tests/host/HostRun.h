@@ -17,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "eng/Files.h"
@@ -73,6 +74,26 @@ inline std::string runHost(const eng::testing::TempDir& dir, const std::string& 
     code = hostMain(7, argv, out, errs, files);
     if (err) *err = errs.str();
     return out.str();
+}
+
+// runHost with a hook asked before every tick (HostApp::setTickHook), for tests that look at the
+// running scene in the middle of a run; no boot watch. The printed lines; the exit code in `code`.
+inline std::string runHostWatching(const eng::testing::TempDir& dir, const std::string& script, int frames,
+                                   tazzle::HostApp::TickHook hook, int& code, int day = 15) {
+    eng::testing::fixDate(2026, 1, day);
+    std::ofstream(dir.file("run.txt")) << script;
+    tazzle::HostApp::Options o;
+    o.res = TAZZLE_RES_DIR;
+    o.writable = dir.file("w");
+    o.script = dir.file("run.txt");
+    o.frames = frames;
+    tazzle::HostApp app(o);
+    app.setTickHook(std::move(hook));
+    std::ostringstream out, err;
+    code = app.run(out, err);
+    expectNoMissingResource(out.str());
+    expectNoMissingResource(err.str());
+    return out.str() + err.str();
 }
 
 inline bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
