@@ -23,11 +23,7 @@ using Y_Arcade::G_GDMode;
 
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
-int count(const std::string& text, const std::string& start) {
-    int n = 0;
-    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
-    return n;
-}
+using hosttest::count;
 
 // The mode and achievement records as saved in dir/w.
 G_GDMode* savedModes(const eng::testing::TempDir& dir) {

@@ -19,6 +19,7 @@
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GameRun.h"
 #include "host/HostApp.h"
+#include "host/HostRun.h"
 #include "host/InputScript.h"
 #include "host/TestVerbs.h"
 #include "host/Timeline.h"
@@ -60,7 +61,7 @@ HostRun runScript(const eng::testing::TempDir& dir, const std::string& script, s
     return r;
 }
 
-bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+using hosttest::has;
 
 // Gold and play count as saved at the end of the run.
 void savedBase(const eng::testing::TempDir& dir, int& gold, int& plays) {
@@ -158,7 +159,7 @@ TEST(HostRoundsTest, RunStatesAndScreensArePrintedWithTheirFrames) {
     EXPECT_TRUE(has(r.out, "run state 7 at frame 320"));
     EXPECT_TRUE(has(r.out, "run state 0 at frame 330"));
     const hosttest::Timeline when(r.out);
-    EXPECT_EQ(when.since("screen UI_Cover", "boot phase 2"), 1);   // the cover is shown as the loading starts
+    EXPECT_EQ(when.since("boot phase 100", "screen UI_Cover"), 149);   // once the 3 s health notice has ended
     EXPECT_EQ(when.since("screen UI_Cover", "screen UI_Menu"), 142);
     EXPECT_TRUE(has(r.out, "scene pushed G_GameScene at frame 1"));
 }

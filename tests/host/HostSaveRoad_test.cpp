@@ -163,7 +163,8 @@ TEST_F(HostSaveRoadTest, RelativeResourceFolderBootsToTheHeadMenu) {
     ASSERT_TRUE(r.exitedWith(0)) << r.err;
     // The boot runs as from the default folder: the cover and the head menu as soon as there.
     const hosttest::Timeline when(r.out);
-    EXPECT_EQ(when.since("screen UI_Cover", "screen UI_Menu"), 142) << r.out.substr(0, 2000);
+    EXPECT_EQ(when.since("boot phase 100", "screen UI_Cover"), 149) << r.out.substr(0, 2000);
+    EXPECT_EQ(when.since("screen UI_Cover", "screen UI_Menu"), 142);
     EXPECT_EQ(when.since("screen UI_Menu", "boot phase 4"), 14);
     EXPECT_EQ(r.out.find("cannot load"), std::string::npos);
     EXPECT_EQ(readFile(dir.file("w/gd_snake.sav")).size(), 100u);   // the skin table was read

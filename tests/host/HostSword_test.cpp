@@ -24,11 +24,7 @@ using Y_Arcade::G_GDMode;
 
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
-int count(const std::string& text, const std::string& start) {
-    int n = 0;
-    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
-    return n;
-}
+using hosttest::count;
 
 std::string roundScript() {
     std::ostringstream s;
