@@ -1,5 +1,5 @@
 // Starting actions: one action created, run and stopped (double and float durations), a
-// three-action sequence, and a frame in which a tenth of 1 000 / 10 000 running nodes start a
+// three-action sequence and spawn, and a frame in which a tenth of 1 000 / 10 000 running nodes start a
 // short move. Each iteration ends with the autorelease drain a frame would do.
 #include <benchmark/benchmark.h>
 
@@ -62,6 +62,14 @@ void BM_SequenceOfThreeStart(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SequenceOfThreeStart);
+
+void BM_SpawnOfThreeStart(benchmark::State& state) {
+    startAndStop(state, [] {
+        return eng::Spawn::create({eng::MoveTo::create(0.3, eng::Vec2{100, 50}), eng::Delay::create(0.5),
+                                   eng::CallFunc::create([] {})});
+    });
+}
+BENCHMARK(BM_SpawnOfThreeStart);
 
 // Every frame a tenth of the nodes (a different tenth each frame) start a 0.1 s move.
 void BM_TenthOfNodesStartAction(benchmark::State& state) {

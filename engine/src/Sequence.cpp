@@ -10,41 +10,28 @@ double sumOf(IntervalAction* const* v, size_t n) {
 }
 }  // namespace
 
-Sequence::Sequence(IntervalAction* const* actions, size_t count) : IntervalAction(sumOf(actions, count)) {
-    m_children.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        IntervalAction* a = actions[i];
-        if (!a) continue;
-        a->retain();
-        m_children.push_back(a);
-    }
-}
+Sequence::Sequence(IntervalAction* const* actions, size_t count) : CompositeAction(actions, count, sumOf(actions, count)) {}
 
-Sequence::~Sequence() {
-    for (auto* a : m_children) a->release();
-}
-
-Sequence* Sequence::create(std::initializer_list<IntervalAction*> actions) {
-    auto* s = new Sequence(actions.begin(), actions.size());
+Sequence* Sequence::make(IntervalAction* const* actions, size_t count) {
+    auto* s = new Sequence(actions, count);
     s->autorelease();
     return s;
 }
 
-Sequence* Sequence::create(const std::vector<IntervalAction*>& actions) {
-    auto* s = new Sequence(actions.data(), actions.size());
-    s->autorelease();
-    return s;
-}
+Sequence* Sequence::create(std::initializer_list<IntervalAction*> actions) { return make(actions.begin(), actions.size()); }
 
-Action* Sequence::clone() const {
-    std::vector<IntervalAction*> copies;
-    copies.reserve(m_children.size());
-    for (auto* a : m_children) copies.push_back(static_cast<IntervalAction*>(a->clone()));
-    return create(copies);
+Sequence* Sequence::create(const std::vector<IntervalAction*>& actions) { return make(actions.data(), actions.size()); }
+
+Action* Sequence::clone() const { return create(clonedChildren()); }
+
+void Sequence::stopCurrent() {
+    if (!m_childStarted || m_index >= m_children.size()) return;
+    m_childStarted = false;
+    stopChild(m_children[m_index]);
 }
 
 void Sequence::startWithTarget(Node* target) {
-    if (m_childStarted && m_index < m_children.size() && m_children[m_index]->target()) m_children[m_index]->stop();
+    stopCurrent();
     IntervalAction::startWithTarget(target);
     m_index = 0;
     m_childStarted = false;
@@ -70,8 +57,7 @@ void Sequence::step(double dt) {
             m_childStarted = true;
         }
         c->step(remaining);
-        if (!target() || runCount() != run) return;   // stopped (and maybe restarted) by its own child
-        if (!c->isDone()) return;
+        if (!stillRuns(run) || !c->isDone()) return;
         remaining = c->overshoot();
         c->stop();
         m_childStarted = false;
@@ -84,10 +70,7 @@ void Sequence::step(double dt) {
 }
 
 void Sequence::stop() {
-    if (m_childStarted && m_index < m_children.size()) {
-        m_childStarted = false;
-        if (m_children[m_index]->target()) m_children[m_index]->stop();
-    }
+    stopCurrent();
     IntervalAction::stop();
 }
 

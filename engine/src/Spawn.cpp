@@ -12,42 +12,26 @@ double maxOf(IntervalAction* const* v, size_t n) {
 }
 }  // namespace
 
-Spawn::Spawn(IntervalAction* const* actions, size_t count) : IntervalAction(maxOf(actions, count)) {
-    m_children.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        IntervalAction* a = actions[i];
-        if (!a) continue;
-        a->retain();
-        m_children.push_back(a);
-    }
-}
+Spawn::Spawn(IntervalAction* const* actions, size_t count) : CompositeAction(actions, count, maxOf(actions, count)) {}
 
-Spawn::~Spawn() {
-    for (auto* a : m_children) a->release();
-}
-
-Spawn* Spawn::create(std::initializer_list<IntervalAction*> actions) {
-    auto* s = new Spawn(actions.begin(), actions.size());
+Spawn* Spawn::make(IntervalAction* const* actions, size_t count) {
+    auto* s = new Spawn(actions, count);
     s->autorelease();
     return s;
 }
 
-Spawn* Spawn::create(const std::vector<IntervalAction*>& actions) {
-    auto* s = new Spawn(actions.data(), actions.size());
-    s->autorelease();
-    return s;
-}
+Spawn* Spawn::create(std::initializer_list<IntervalAction*> actions) { return make(actions.begin(), actions.size()); }
 
-Action* Spawn::clone() const {
-    std::vector<IntervalAction*> copies;
-    copies.reserve(m_children.size());
-    for (auto* a : m_children) copies.push_back(static_cast<IntervalAction*>(a->clone()));
-    return create(copies);
+Spawn* Spawn::create(const std::vector<IntervalAction*>& actions) { return make(actions.data(), actions.size()); }
+
+Action* Spawn::clone() const { return create(clonedChildren()); }
+
+void Spawn::stopChildren() {
+    for (auto* c : m_children) stopChild(c);
 }
 
 void Spawn::startWithTarget(Node* target) {
-    for (auto* c : m_children)
-        if (c->target()) c->stop();
+    stopChildren();
     IntervalAction::startWithTarget(target);
 }
 
@@ -64,7 +48,7 @@ void Spawn::step(double dt) {
     for (auto* c : m_children) {
         if (!c->isDone()) {
             c->step(dt);
-            if (!target() || runCount() != run) return;   // stopped (and maybe restarted) by a child
+            if (!stillRuns(run)) return;
         }
         if (!c->isDone()) all = false;
     }
@@ -72,8 +56,7 @@ void Spawn::step(double dt) {
 }
 
 void Spawn::stop() {
-    for (auto* c : m_children)
-        if (c->target()) c->stop();
+    stopChildren();
     IntervalAction::stop();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HostRun.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -31,8 +32,6 @@ const char* const kScript =
     "540 ad 1\n"
     "560 tap 512 250\n";                                           // leave to the pre-game page
 
-size_t at(const std::string& out, const std::string& line, size_t from) { return out.find(line + "\n", from); }
-
 }  // namespace
 
 TEST(HostCarRoundTest, DrivesSprintsPausesAndLeavesToThePreGamePage) {
@@ -42,25 +41,21 @@ TEST(HostCarRoundTest, DrivesSprintsPausesAndLeavesToThePreGamePage) {
     int code = -1;
     const std::string out = hosttest::runHost(dir, kScript, 700, code);
     EXPECT_EQ(code, 0);
-    const std::vector<std::string> road = {
-        "boot phase 4 at frame 307",
-        "screen UI_GCar at frame 333",
-        "screen Pop_Pause at frame 440",
-        "sdk: ad request kind 1 id 1 waits for 'ad N'",
-        "sdk: ad 1 answers kind 1 id 1",
-        "screen Pop_Pause at frame 520",
-        "sdk: ad request kind 1 id 1 waits for 'ad N'",
-        "sdk: ad 1 answers kind 1 id 1",
-        "run state 11 at frame 561",
-        "run state 0 at frame 574",   // taken once the pause popup has gone
-        "screen UI_Prepare at frame 586",
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.since("screen UI_Menu", "boot phase 4"), 14) << out;
+    const std::vector<hosttest::Timeline::Step> road = {
+        {"screen UI_GCar", 320, 13},   // after the start verb
+        {"screen Pop_Pause", 440, 0},
+        {"sdk: ad request kind 1 id 1 waits for 'ad N'"},
+        {"sdk: ad 1 answers kind 1 id 1"},
+        {"screen Pop_Pause", 520, 0},
+        {"sdk: ad request kind 1 id 1 waits for 'ad N'"},
+        {"sdk: ad 1 answers kind 1 id 1"},
+        {"run state 11", 560, 1},
+        {"run state 0", 560, 14},   // taken once the pause popup has gone
+        {"screen UI_Prepare", 560, 26},
     };
-    size_t last = 0;
-    for (const std::string& line : road) {
-        const size_t p = at(out, line, last);   // in this order
-        ASSERT_NE(p, std::string::npos) << line << "\n" << out;
-        last = p + 1;
-    }
+    EXPECT_EQ(when.offRoad(out, road), "") << out;
     EXPECT_EQ(out.find("has no in-game page"), std::string::npos);
     EXPECT_EQ(out.find("run state 11"), out.rfind("run state 11"));
     EXPECT_EQ(out.find("screen Pop_OverStatistics"), std::string::npos);

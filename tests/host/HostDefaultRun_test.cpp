@@ -21,6 +21,7 @@
 
 #include "host/HostApp.h"
 #include "host/HostRun.h"
+#include "host/Timeline.h"
 #include "testing/FixedDate.h"
 #include "testing/TempDir.h"
 
@@ -113,13 +114,14 @@ void expectGolden(const std::string& fullLog, const std::string& writable, bool 
     if (!same) ADD_FAILURE() << "this run's compared output is kept in " << keep(log, writable);
 }
 
+// The run's first watch lines, each with the frames since the one before.
 const char* const kWatchLines =
-    "run state 0 at frame 1\n"
-    "scene pushed G_GameScene at frame 1\n"
-    "screen UI_Cover at frame 151\n"
-    "screen UI_Menu at frame 293\n"
-    "screen UI_Mode at frame 293\n"
-    "screen Pop_Event at frame 306\n";   // the online-time rewards open on the first entry
+    "run state 0 +0\n"
+    "scene pushed G_GameScene +0\n"
+    "screen UI_Cover +150\n"   // once the 3 s health notice has ended
+    "screen UI_Menu +142\n"
+    "screen UI_Mode +0\n"
+    "screen Pop_Event +13\n";   // the online-time rewards open on the first entry, after the menu's enter clip
 
 class HostDefaultRunTest : public ::testing::TestWithParam<bool> {};
 
@@ -131,7 +133,9 @@ TEST_P(HostDefaultRunTest, LogAndSaveFilesMatchTheRecordedRun) {
     const std::string log = runHost(dir.path(), sdk ? std::vector<const char*>{} : std::vector<const char*>{"--no-sdk"}, code);
     EXPECT_EQ(code, 0);
     expectGolden(log, dir.path(), sdk);
-    EXPECT_EQ(linesWhere(log, &isWatchLine, true), kWatchLines);
+    const std::string watched = linesWhere(log, &isWatchLine, true);
+    EXPECT_EQ(hosttest::Timeline(watched).run("run state 0", 7), kWatchLines) << watched;   // and no more
+    EXPECT_EQ(hosttest::Timeline(watched).frame("run state 0"), 1);   // the first line comes in the first frame
     EXPECT_EQ(linesWhere(log, &isSdkLine, true), "");
 }
 

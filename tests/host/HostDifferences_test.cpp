@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/HostRun.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -56,13 +57,6 @@ std::string runHost(const eng::testing::TempDir& dir, const std::string& script,
 }
 
 
-// Frame of the first "<prefix> at frame F" line; -1 when there is none.
-int frameOf(const std::string& text, const std::string& prefix) {
-    size_t at = text.find(prefix + " at frame ");
-    if (at == std::string::npos) return -1;
-    return std::stoi(text.substr(at + prefix.size() + 10));
-}
-
 // Value v of mode m in the saved "gd_mode.sav" (version, 16 modes, 14 values, then per mode its
 // lock and its 14 values); -1 when the file is short.
 int savedValue(const eng::testing::TempDir& dir, int mode, int v) {
@@ -78,18 +72,19 @@ TEST(HostDifferencesTest, LevelZeroWonWithTheTutorialThenBackToTheLevelSelection
     eng::testing::TempDir dir;
     hosttest::takeOnlineRewards(dir);
     const std::string out = runHost(dir, kLevel0, 700);
-    const int entered = frameOf(out, "screen UI_GDifferences");
-    ASSERT_GT(entered, 320) << out;
-    // Won only after the last sparkle (found at frame 420) has flown and gone: 0.1 s, the flight to
-    // its marker at 500 points a second, then 1.0 s.
-    const int won = frameOf(out, "run state 6");
-    EXPECT_GT(won, 420 + 55) << out;
-    EXPECT_LT(won, 420 + 110) << out;
+    const hosttest::Timeline when(out);
+    const int entered = when.frame("screen UI_GDifferences");
+    ASSERT_NE(entered, hosttest::Timeline::kNone) << out;
+    ASSERT_GT(entered, 320) << out;   // after the start verb
+    // Won only after the last sparkle (found by the tap at 420) has flown and gone: 0.1 s, the
+    // flight to its marker at 500 points a second, then 1.0 s.
+    const int won = when.after("run state 6", 420);
+    EXPECT_GT(won, 55) << out;
+    EXPECT_LT(won, 110) << out;
     // The results count as done and the page leaves to the level selection.
-    EXPECT_GT(frameOf(out, "run state 12"), won) << out;
-    const int back = out.rfind("screen UI_SelectLv at frame ");
-    ASSERT_NE(back, -1) << out;
-    EXPECT_GT(std::stoi(out.substr(back + 28)), won);
+    EXPECT_EQ(when.frame("run state 12"), when.frame("run state 12", 420 + won + 1)) << out;
+    EXPECT_NE(when.frame("run state 12"), hosttest::Timeline::kNone) << out;
+    ASSERT_NE(when.after("screen UI_SelectLv", 420 + won + 1), hosttest::Timeline::kNone) << out;
     // Booked once: one play, one win, level 0 passed.
     EXPECT_EQ(savedValue(dir, 13, 0), 1);
     EXPECT_EQ(savedValue(dir, 13, 1), 1);
@@ -103,17 +98,22 @@ TEST(HostDifferencesTest, LevelOneWithAHintThreeWrongTapsATimeOutAReviveAndTheWi
     EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 2 id 13 waits for 'ad N'")) << out;
     EXPECT_TRUE(hosttest::has(out, "sdk: ad 13 answers kind 2 id 13"));
     // 120 s less 60 s of wrong taps: the revive is offered about 60 s of frames after the start.
-    const int entered = frameOf(out, "screen UI_GDifferences");
-    const int offered = frameOf(out, "run state 7");
-    EXPECT_GT(offered, entered + 2950) << out;
-    EXPECT_LT(offered, entered + 3050) << out;
-    EXPECT_GE(frameOf(out, "screen Pop_Revive"), offered);
-    const int revived = frameOf(out, "run state 9");
-    EXPECT_GT(revived, 3400) << out;
-    EXPECT_LT(revived, 3410);
-    const int won = frameOf(out, "run state 6");
-    EXPECT_GT(won, 3460) << out;
-    EXPECT_GT(frameOf(out, "run state 12"), won);
+    const hosttest::Timeline when(out);
+    const int offered = when.since("screen UI_GDifferences", "run state 7");
+    EXPECT_GT(offered, 2950) << out;
+    EXPECT_LT(offered, 3050) << out;
+    const int revive = when.frame("screen Pop_Revive");
+    EXPECT_NE(revive, hosttest::Timeline::kNone);
+    EXPECT_GE(revive, when.frame("run state 7"));
+    const int revived = when.after("run state 9", 3400);   // after the revive's tap
+    EXPECT_GT(revived, 0) << out;
+    EXPECT_LT(revived, 10);
+    EXPECT_EQ(when.frame("run state 9"), 3400 + revived);   // the first revive
+    const int won = when.frame("run state 6");
+    EXPECT_GT(won, 3460) << out;                            // after the last area's tap
+    EXPECT_NE(won, hosttest::Timeline::kNone);
+    EXPECT_GT(when.frame("run state 12"), won);
+    EXPECT_NE(when.frame("run state 12"), hosttest::Timeline::kNone);
     EXPECT_NE(out.find("screen UI_SelectLv at frame"), std::string::npos);
     // One play, one win, level 1 passed.
     EXPECT_EQ(savedValue(dir, 13, 0), 1);

@@ -12,6 +12,7 @@
 
 #include "framework/data/G_GDBase.h"
 #include "host/HostRun.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -44,11 +45,13 @@ TEST(HostFrontTabsTest, SwitchTheFourTabsAndSignInOnce) {
     int code = -1;
     const std::string out = hosttest::runHost(dir, kTabs, kFrames, code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(has(out, "screen UI_Mode at frame 293")) << out;
-    EXPECT_TRUE(has(out, "screen UI_Achi at frame 333")) << out;
-    EXPECT_TRUE(has(out, "screen UI_Shop at frame 373"));
-    EXPECT_TRUE(has(out, "screen UI_SignIn at frame 413"));
-    EXPECT_TRUE(has(out, "screen UI_Mode at frame 573"));
+    // Each tab's page enters 13 frames after its tap, once the page before has played its exit.
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.since("screen UI_Menu", "screen UI_Mode"), 0) << out;   // the menu enters on the mode list
+    EXPECT_EQ(when.after("screen UI_Achi", 320), 13) << out;
+    EXPECT_EQ(when.after("screen UI_Shop", 360), 13);
+    EXPECT_EQ(when.after("screen UI_SignIn", 400), 13);
+    EXPECT_EQ(when.after("screen UI_Mode", 560), 13);
     EXPECT_EQ(out.find("not in this build\nscreen UI_"), std::string::npos);
     Y_Arcade::G_GDBase* base = hosttest::savedBase(dir);
     EXPECT_EQ(base->m_signCount, 1);
@@ -66,7 +69,7 @@ TEST(HostFrontTabsTest, SwitchTheFourTabsAndSignInOnce) {
     base = hosttest::savedBase(dir);
     EXPECT_EQ(base->m_signCount, 2);
     EXPECT_EQ(base->m_signDate, 20260116);
-    EXPECT_TRUE(has(next, "screen Pop_GotShow at frame 450")) << next;
+    EXPECT_EQ(hosttest::Timeline(next).after("screen Pop_GotShow", 450), 0) << next;   // in the frame of day 2's tap
 }
 
 TEST(HostFrontTabsTest, TheUnlockPopupsAdUnlocksModeTwoForGood) {
@@ -75,7 +78,7 @@ TEST(HostFrontTabsTest, TheUnlockPopupsAdUnlocksModeTwoForGood) {
     int code = -1;
     const std::string out = hosttest::runHost(dir, kUnlockByAd, kFrames, code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(has(out, "screen Pop_ModeUnlock at frame 330")) << out;
+    EXPECT_EQ(hosttest::Timeline(out).after("screen Pop_ModeUnlock", 330), 0) << out;   // in the frame of the card's tap
     EXPECT_TRUE(has(out, "sdk: ad request kind 2 id 11 waits for 'ad N'"));
     EXPECT_TRUE(has(out, "sdk: ad 11 answers kind 2 id 11"));
     // Restarted on the same files: the card is open and leads to the pre-game page.
@@ -91,8 +94,9 @@ TEST(HostFrontTabsTest, TheOnlineTimePopupOfTheFirstEntryIsClosedAndTheTabsAnswe
     int code = -1;
     const std::string out = hosttest::runHost(dir, "320 tap 920 500\n335 tap 78 546\n", 400, code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(has(out, "screen Pop_Event at frame 306")) << out;
-    EXPECT_TRUE(has(out, "screen UI_Achi at frame 348")) << out;
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.since("screen UI_Menu", "screen Pop_Event"), 13) << out;   // once the menu's enter clip has played
+    EXPECT_EQ(when.after("screen UI_Achi", 335), 13) << out;
     // Left open, the popup takes the tab's tap.
     const std::string open = hosttest::runHost(dir, "335 tap 78 546\n", 400, code);
     EXPECT_EQ(open.find("screen UI_Achi"), std::string::npos) << open;

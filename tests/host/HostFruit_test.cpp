@@ -12,6 +12,7 @@
 #include "framework/data/G_GDAchi.h"
 #include "framework/data/G_GDMode.h"
 #include "host/HostRun.h"
+#include "host/Timeline.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
@@ -22,11 +23,7 @@ using Y_Arcade::G_GDMode;
 
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
-int count(const std::string& text, const std::string& start) {
-    int n = 0;
-    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
-    return n;
-}
+using hosttest::count;
 
 // The mode and achievement records as saved in dir/w.
 G_GDMode* savedModes(const eng::testing::TempDir& dir) {
@@ -71,14 +68,15 @@ TEST(HostFruitTest, ATimedRoundPlayedWithSwipesEndsThroughTheStatisticsAndTheRew
     int code = -1;
     const std::string out = hosttest::runHost(dir, s.str(), 3900, code);
     ASSERT_EQ(code, 0);
-    EXPECT_TRUE(hosttest::has(out, "screen UI_GFruit at frame 333")) << out;
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.after("screen UI_GFruit", 320), 13) << out;   // after the start verb
     // 60 s and the 1.5 s end phase, with the clock held while a cut freeze ran.
-    EXPECT_TRUE(hosttest::has(out, "run state 6 at frame 3662"));
-    EXPECT_TRUE(hosttest::has(out, "screen Pop_OverStatistics at frame 3662"));
-    EXPECT_TRUE(hosttest::has(out, "screen Pop_OverReward at frame 3718"));
-    EXPECT_TRUE(hosttest::has(out, "run state 12 at frame 3781"));
-    EXPECT_TRUE(hosttest::has(out, "run state 0 at frame 3868"));   // the reward popup gone: the page leaves
-    EXPECT_TRUE(hosttest::has(out, "screen UI_Prepare at frame 3880"));   // and the pre-game page enters
+    EXPECT_EQ(when.since("screen UI_GFruit", "run state 6"), 3329);
+    EXPECT_EQ(when.since("run state 6", "screen Pop_OverStatistics"), 0);
+    EXPECT_EQ(when.after("screen Pop_OverReward", 3705), 13);   // after the statistics' continue
+    EXPECT_EQ(when.after("run state 12", 3780), 1);             // the reward ad earned
+    EXPECT_EQ(when.since("run state 12", "run state 0"), 87);   // the reward popup gone: the page leaves
+    EXPECT_EQ(when.since("run state 12", "screen UI_Prepare"), 99);   // and the pre-game page enters
     EXPECT_EQ(count(out, "run state 6 at frame"), 1);
     EXPECT_EQ(count(out, "screen Pop_OverStatistics at frame"), 1);
     G_GDMode* mode = savedModes(dir);
@@ -96,13 +94,14 @@ TEST(HostFruitTest, AGridRoundLeftAloneIsLostAtStageZero) {
     int code = -1;
     const std::string out = hosttest::runHost(dir, "320 start 8\n" + popupsFrom(520), 760, code);
     ASSERT_EQ(code, 0);
-    EXPECT_TRUE(hosttest::has(out, "screen UI_GFruit at frame 333")) << out;
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.after("screen UI_GFruit", 320), 13) << out;   // after the start verb
     // The grid world's closed and opened boxes with no figure to play: 129 updates, then lost.
-    EXPECT_TRUE(hosttest::has(out, "run state 3 at frame 463"));
-    EXPECT_TRUE(hosttest::has(out, "screen Pop_OverStatistics at frame 463"));
-    EXPECT_TRUE(hosttest::has(out, "run state 12 at frame 601"));
-    EXPECT_TRUE(hosttest::has(out, "run state 0 at frame 687"));
-    EXPECT_TRUE(hosttest::has(out, "screen UI_Prepare at frame 699"));   // back to the pre-game page
+    EXPECT_EQ(when.since("screen UI_GFruit", "run state 3"), 130);
+    EXPECT_EQ(when.since("run state 3", "screen Pop_OverStatistics"), 0);
+    EXPECT_EQ(when.after("run state 12", 600), 1);   // the reward ad earned
+    EXPECT_EQ(when.since("run state 12", "run state 0"), 86);
+    EXPECT_EQ(when.since("run state 12", "screen UI_Prepare"), 98);   // back to the pre-game page
     EXPECT_EQ(count(out, "screen Pop_OverStatistics at frame"), 1);
     G_GDMode* mode = savedModes(dir);
     EXPECT_EQ(mode->getValue(8, G_GDMode::VALUE_PLAYS), 1);
@@ -119,6 +118,6 @@ TEST(HostFruitTest, AnItemOutOfStockOpensTheShop) {
     int code = -1;
     const std::string out = hosttest::runHost(dir, "320 start 7\n400 tap 60 330\n", 450, code);   // the shield
     ASSERT_EQ(code, 0);
-    EXPECT_TRUE(hosttest::has(out, "screen Pop_Shop at frame 400")) << out;
+    EXPECT_EQ(hosttest::Timeline(out).after("screen Pop_Shop", 400), 0) << out;   // in the frame of the tap
     EXPECT_EQ(out.find("Pop_Gift is not in this build"), std::string::npos);
 }

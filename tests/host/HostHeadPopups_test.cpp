@@ -13,6 +13,7 @@
 
 #include "framework/data/G_GDBase.h"
 #include "host/HostRun.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -45,7 +46,6 @@ constexpr int kEach = 100;    // frames per popup: open, close at +20, tabs at +
 std::string tap(int frame, int x, int y) {
     return std::to_string(frame) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
-std::string line(const char* screen, int frame) { return std::string("screen ") + screen + " at frame " + std::to_string(frame); }
 
 // The entry popups closed (the notice's close at (900, 500), then the online-time rewards'), the
 // tabs tried once, then each popup of the list opened at its turn; with leaveOpen >= 0 that popup
@@ -71,16 +71,17 @@ TEST(HostHeadPopupsTest, EveryHeadBarPopupOpensAndClosesAndTheMenuAnswersAfterEa
     int code = -1;
     const std::string out = hosttest::runHost(dir, everyPopupScript(), kFirst + kEach * 7 + 20, code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(has(out, "screen Pop_Notice at frame 306")) << out;
-    EXPECT_TRUE(has(out, "screen Pop_Event at frame 333")) << out;   // once the notice has gone
-    EXPECT_TRUE(has(out, "screen UI_Achi at frame 383")) << out;
-    EXPECT_TRUE(has(out, "screen UI_Mode at frame 413")) << out;
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.since("screen UI_Menu", "screen Pop_Notice"), 13) << out;   // once the menu's enter clip has played
+    EXPECT_EQ(when.after("screen Pop_Event", 320), 13) << out;   // once the notice, closed at 320, has gone
+    EXPECT_EQ(when.after("screen UI_Achi", 370), 13) << out;
+    EXPECT_EQ(when.after("screen UI_Mode", 400), 13) << out;
     int t = kFirst;
     for (const HeadPopup& p : kPopups) {
         SCOPED_TRACE(t);
-        EXPECT_TRUE(has(out, line(p.screen, t))) << out;
-        EXPECT_TRUE(has(out, line("UI_Achi", t + 53))) << out;
-        EXPECT_TRUE(has(out, line("UI_Mode", t + 83))) << out;
+        EXPECT_EQ(when.after(std::string("screen ") + p.screen, t), 0) << out;   // in the frame of its button's tap
+        EXPECT_EQ(when.after("screen UI_Achi", t + 40), 13) << out;
+        EXPECT_EQ(when.after("screen UI_Mode", t + 70), 13) << out;
         t += kEach;
     }
     EXPECT_TRUE(has(out, "sms_exitGame not exist")) << out;
@@ -94,8 +95,9 @@ TEST(HostHeadPopupsTest, APopupLeftOpenKeepsTheMenusTaps) {
     int code = -1;
     const std::string out = hosttest::runHost(dir, everyPopupScript(0), kFirst + kEach + 19, code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(has(out, line("Pop_Setting", kFirst))) << out;
-    EXPECT_EQ(out.find(line("UI_Achi", kFirst + 53)), std::string::npos) << out;
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.after("screen Pop_Setting", kFirst), 0) << out;
+    EXPECT_EQ(when.after("screen UI_Achi", kFirst + 40), hosttest::Timeline::kNone) << out;
     EXPECT_EQ(out.find("screen Pop_Gift"), std::string::npos) << out;
 }
 
@@ -118,9 +120,10 @@ TEST(HostHeadPopupsTest, TheExchangeAtTheCapPaysTheGoldPackAndCloses) {
                                tap(380, 512, 120) + tap(400, 900, 500) + tap(420, kAchiTab, kBarY);
     const std::string out = hosttest::runHost(dir, script, 460, code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(has(out, "screen Pop_HongbaoBuy at frame 340")) << out;
-    EXPECT_TRUE(has(out, "screen Pop_GotShow at frame 360")) << out;
-    EXPECT_TRUE(has(out, "screen UI_Achi at frame 433")) << out;
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.after("screen Pop_HongbaoBuy", 340), 0) << out;   // in the frame of its button's tap
+    EXPECT_EQ(when.after("screen Pop_GotShow", 360), 0) << out;      // and of the gold pack's
+    EXPECT_EQ(when.after("screen UI_Achi", 420), 13) << out;
     Y_Arcade::G_GDBase* saved = hosttest::savedBase(dir);
     EXPECT_FLOAT_EQ(saved->m_hbBalance, 0.5f);
     EXPECT_EQ(saved->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD), gold + 80000);

@@ -17,6 +17,7 @@
 #include "framework/data/G_GDAchi.h"
 #include "framework/data/G_GDMode.h"
 #include "host/RoundScript.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -48,7 +49,7 @@ TEST(HostKnifeTest, TwoStagesClearedThenAFailGivenUpAndTheResultsTappedThrough) 
     const HostRun r = run(dir, s.text(), 1600);
     ASSERT_EQ(r.code, 0) << r.out;
 
-    EXPECT_TRUE(has(r.out, "screen UI_GKnife at frame 333")) << r.out;
+    EXPECT_EQ(hosttest::Timeline(r.out).after("screen UI_GKnife", 320), 13) << r.out;   // after the start verb
     EXPECT_EQ(count(r.out, "run state 14 at frame"), 2);   // stages 0 and 1, nothing more
     EXPECT_EQ(count(r.out, "screen Pop_PassRwd at frame"), 2);
     EXPECT_EQ(count(r.out, "run state 7 at frame"), 1);

@@ -20,6 +20,7 @@
 #include "framework/data/G_GDMode.h"
 #include "host/HostRun.h"
 #include "host/RoundScript.h"
+#include "host/Timeline.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
@@ -80,7 +81,7 @@ void playLevel(const LevelRun& c) {
     hosttest::takeOnlineRewards(dir);
     writeVirusSave(dir, 1, 1);
     const std::string out = runHost(dir, c.script, 500);
-    EXPECT_TRUE(has(out, "boot phase 4 at frame 307")) << out;
+    EXPECT_EQ(hosttest::Timeline(out).since("screen UI_Menu", "boot phase 4"), 14) << out;
     // The card opens the level selection (the virus card: the best stage is 1).
     const size_t levels = out.rfind("screen UI_SelectLv at frame ");
     ASSERT_NE(levels, std::string::npos) << out;

@@ -12,6 +12,7 @@
 
 #include "HostRun.h"
 #include "framework/data/G_GDBase.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -44,15 +45,14 @@ TEST(HostModeListTest, ScrollUnlockByAdAndTapTheCard) {
     const std::string out = hosttest::runHost(dir, std::string(kDrag) + kTapsAndAd + kStartAndBack + "430 back\n", 460, code);
     EXPECT_EQ(code, 0);
     // Boot to the head menu with its mode list.
-    EXPECT_TRUE(hosttest::has(out, "screen UI_Menu at frame 293")) << out;
-    EXPECT_TRUE(hosttest::has(out, "screen UI_Mode at frame 293"));
-    EXPECT_TRUE(hosttest::has(out, "boot phase 4 at frame 307"));
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.run("screen UI_Menu", 3), "screen UI_Menu +0\nscreen UI_Mode +0\nboot phase 4 +14\n") << out;
     // The locked sword card asks the mode-unlock ad; the answer pays once.
     EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 2 id 11 waits for 'ad N'"));
     EXPECT_TRUE(hosttest::has(out, "sdk: ad 11 answers kind 2 id 11"));
     // The open card leads to its pre-game page; the page's back button returns to the head menu.
-    EXPECT_TRUE(hosttest::has(out, "screen UI_Prepare at frame 363"));
-    EXPECT_TRUE(hosttest::has(out, "screen UI_Menu at frame 403"));
+    EXPECT_EQ(when.after("screen UI_Prepare", 350), 13);   // after the card's second tap
+    EXPECT_EQ(when.after("screen UI_Menu", 390), 13);      // after the back button's
     EXPECT_EQ(out.find("run state "), out.rfind("run state "));   // only "run state 0 at frame 1"
     EXPECT_TRUE(hosttest::has(out, "run state 0 at frame 1"));
     // The head menu is still shown and touchable: the back key asks for the exit dialog.
@@ -76,7 +76,7 @@ TEST(HostModeListTest, WithoutTheDragTheTapsLandOnAnotherCard) {
     EXPECT_EQ(code, 0);
     // The fifth card, mode 2, is unlocked only through its unlock popup, which covers the list: the
     // later tap lands on the popup's backdrop and nothing is unlocked.
-    EXPECT_TRUE(hosttest::has(out, "screen Pop_ModeUnlock at frame 330")) << out;
+    EXPECT_EQ(hosttest::Timeline(out).after("screen Pop_ModeUnlock", 330), 0) << out;   // in the frame of the tap
     EXPECT_EQ(out.find("sdk: ad request"), std::string::npos);
     EXPECT_TRUE(hosttest::has(out, "sdk: ad 11 answers no request"));
     EXPECT_EQ(savedLock(dir, 4), 1);

@@ -17,6 +17,7 @@
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDMode.h"
 #include "host/RoundScript.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -72,7 +73,7 @@ TEST(HostPairTest, AStageClearedByTapsThenTheClockRunsOutAndTheResultsAreTappedT
     const HostRun r = run(dir, s.text(), 4400);
     ASSERT_EQ(r.code, 0) << r.out;
 
-    EXPECT_TRUE(has(r.out, "screen UI_GPair at frame 333")) << r.out;
+    EXPECT_EQ(hosttest::Timeline(r.out).after("screen UI_GPair", 320), 13) << r.out;   // after the start verb
     EXPECT_EQ(count(r.out, "screen Pop_PassRwd at frame"), 1);
     EXPECT_EQ(count(r.out, "run state 14 at frame"), 1);
     EXPECT_EQ(count(r.out, "run state 7 at frame"), 1);

@@ -13,6 +13,7 @@
 #include "HostRun.h"
 #include "PlantRoad.h"
 #include "eng/Files.h"
+#include "host/Timeline.h"
 #include "plant/data/FileData.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
@@ -23,7 +24,7 @@ void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
 // The online-time popup of the first entry closes at (920, 500) (touchable from frame 320); once it
 // has gone, the mode list is dragged to the plant card, which is tapped; the home's play (512, 56):
-// the battle replaces the home at frame 421. Seven cards are dragged onto the lawn: four once the
+// the battle replaces the home 26 frames later. Seven cards are dragged onto the lawn: four once the
 // bars are in, three once the sun allows.
 std::string playWithALineUp() {
     std::string s = "320 tap 920 500\n" + hosttest::dragModeListToThePlantCard(335) + "360 tap 942 118\n395 tap 512 56\n";
@@ -58,9 +59,10 @@ TEST(HostPlantAdsTest, AnAdGrantsABombChargeThatTheNextTapSpends) {
     // Up to just after the grant: one charge saved.
     const std::string out = hosttest::runHost(dir, adsScript(15), 700, code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(hosttest::has(out, "screen Pop_Event at frame 306")) << out;
-    EXPECT_TRUE(hosttest::has(out, "scene pushed HomeScene at frame 361"));
-    EXPECT_TRUE(hosttest::has(out, "scene replaced GameScene at frame 421"));
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.since("screen UI_Menu", "screen Pop_Event"), 13) << out;   // once the menu's enter clip has played
+    EXPECT_EQ(when.after("scene pushed HomeScene", 360), 1);      // the card
+    EXPECT_EQ(when.after("scene replaced GameScene", 395), 26);   // play, and the home's fade
     EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 2 id 15 waits for 'ad N'"));
     EXPECT_TRUE(hosttest::has(out, "sdk: ad 15 answers kind 2 id 15"));
     EXPECT_EQ(savedPlant(dir)->getSkillCount(1), 1);

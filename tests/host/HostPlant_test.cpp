@@ -16,6 +16,7 @@
 #include "PlantScript.h"
 #include "eng/Audio.h"
 #include "eng/Files.h"
+#include "host/Timeline.h"
 #include "plant/data/FileData.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
@@ -54,12 +55,14 @@ TEST(HostPlantTest, ModeListToHomeToBattleAndBackToTheHeadMenu) {
     int code = -1;
     const std::string out = hosttest::runHost(dir, hosttest::dragModeListToThePlantCard(320) + kPauseRoad, 700, code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(hosttest::has(out, "boot phase 4 at frame 307")) << out;
-    EXPECT_TRUE(hosttest::has(out, "scene pushed HomeScene at frame 346"));
-    EXPECT_TRUE(hosttest::has(out, "scene replaced GameScene at frame 406"));   // after the 0.5 s fade
+    // Each scene change comes in the frame after the tap that asks it, or after the home's fade.
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.since("screen UI_Menu", "boot phase 4"), 14) << out;
+    EXPECT_EQ(when.after("scene pushed HomeScene", 345), 1);     // the card
+    EXPECT_EQ(when.after("scene replaced GameScene", 380), 26);  // play, and the 0.5 s fade
     EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 1 id 1 waits for 'ad N'"));
-    EXPECT_TRUE(hosttest::has(out, "scene replaced HomeScene at frame 501"));
-    EXPECT_TRUE(hosttest::has(out, "scene popped HomeScene at frame 601"));
+    EXPECT_EQ(when.after("scene replaced HomeScene", 500), 1);   // the pause's home
+    EXPECT_EQ(when.after("scene popped HomeScene", 600), 1);     // the home's back
     // One push and one pop: the app's scene is alone again, and the head menu beneath it takes
     // the back key without entering anew.
     EXPECT_EQ(out.find("scene pushed HomeScene"), out.rfind("scene pushed "));
@@ -87,11 +90,12 @@ TEST(HostPlantTest, LevelOneWonThenTheBonusGameThenTheHeadMenuAndLevelTwoOnTheNe
     int code = -1;
     const std::string out = hosttest::runHost(dir, hosttest::dragModeListToThePlantCard(320) + winLevelOne(), 8750, code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(hosttest::has(out, "scene pushed HomeScene at frame 346")) << out;
-    EXPECT_TRUE(hosttest::has(out, "scene replaced GameScene at frame 406"));
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.after("scene pushed HomeScene", 345), 1) << out;
+    EXPECT_EQ(when.after("scene replaced GameScene", 380), 26);
     EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 1 id 1 waits for 'ad N'"));   // the win's interstitial
-    EXPECT_TRUE(hosttest::has(out, "scene replaced HomeScene at frame 8011"));           // continue
-    EXPECT_TRUE(hosttest::has(out, "scene popped HomeScene at frame 8651"));
+    EXPECT_EQ(when.after("scene replaced HomeScene", 8010), 1);                          // continue
+    EXPECT_EQ(when.after("scene popped HomeScene", 8650), 1);
     // One push and one pop of the plant game: the app's scene is alone on the stack again; the head
     // menu beneath was never left, so no screen enters after the pop, and it takes the back key.
     EXPECT_EQ(out.find("scene pushed HomeScene"), out.rfind("scene pushed "));
@@ -117,9 +121,10 @@ TEST(HostPlantTest, LevelOneWonThenTheBonusGameThenTheHeadMenuAndLevelTwoOnTheNe
     const std::string again = hosttest::runHost(
         dir, hosttest::dragModeListToThePlantCard(320) + at(345, kCard) + at(400, kLevelLabel) + at(420, kBack) + at(450, "back"), 480, code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(hosttest::has(again, "scene pushed HomeScene at frame 346")) << again;
+    const hosttest::Timeline againWhen(again);
+    EXPECT_EQ(againWhen.after("scene pushed HomeScene", 345), 1) << again;
     EXPECT_TRUE(hosttest::has(again, "text at 504 528: \"2\"")) << again;
-    EXPECT_TRUE(hosttest::has(again, "scene popped HomeScene at frame 421"));   // back at once: nothing over the home
+    EXPECT_EQ(againWhen.after("scene popped HomeScene", 420), 1);   // back at once: nothing over the home
 }
 
 // The upgrade screen from a fresh home: the first plant's upgrade costs 50 money, more than the
@@ -139,12 +144,13 @@ TEST(HostPlantTest, TheUpgradeScreenBuysAGradeWithTheCoinGiftsMoney) {
     int code = -1;
     const std::string out = hosttest::runHost(dir, script, 1000, code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(hosttest::has(out, "scene pushed HomeScene at frame 346")) << out;
-    EXPECT_TRUE(hosttest::has(out, "scene replaced UpgradeScene at frame 406"));   // after the home's fade
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.after("scene pushed HomeScene", 345), 1) << out;
+    EXPECT_EQ(when.after("scene replaced UpgradeScene", 380), 26);   // after the home's fade
     EXPECT_TRUE(hosttest::has(out, "sdk: ad request kind 2 id 15 waits for 'ad N'"));
     EXPECT_TRUE(hosttest::has(out, "sdk: ad 15 answers kind 2 id 15"));
-    EXPECT_TRUE(hosttest::has(out, "scene replaced HomeScene at frame 801"));
-    EXPECT_TRUE(hosttest::has(out, "scene popped HomeScene at frame 901"));
+    EXPECT_EQ(when.after("scene replaced HomeScene", 800), 1);   // the upgrade screen's back
+    EXPECT_EQ(when.after("scene popped HomeScene", 900), 1);     // the home's
     EXPECT_TRUE(hosttest::has(out, "sms_exitGame not exist"));   // the head menu took the back key
     EXPECT_EQ(out.find("ad request", out.find("ad 15 answers")), std::string::npos);   // one ad in all
 

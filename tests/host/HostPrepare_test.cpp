@@ -14,6 +14,7 @@
 
 #include "HostRun.h"
 #include "framework/data/G_GDBase.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -48,8 +49,6 @@ const char* const kScript =
     "680 tap 722 118\n"                                                    // its pre-game page
     "720 tap 512 80\n";                                                    // start: the knife page
 
-size_t at(const std::string& out, const std::string& line) { return out.find(line + "\n"); }
-
 }  // namespace
 
 TEST(HostPrepareTest, PairSkinBoughtForGoldThenStartedAndTheKnifePageStarted) {
@@ -59,29 +58,24 @@ TEST(HostPrepareTest, PairSkinBoughtForGoldThenStartedAndTheKnifePageStarted) {
     int code = -1;
     const std::string out = hosttest::runHost(dir, kScript, 800, code);
     EXPECT_EQ(code, 0);
-    const std::vector<std::string> road = {
-        "boot phase 4 at frame 307",
-        "screen UI_Prepare at frame 348",                   // the pair card's pre-game page
-        "screen Pop_Gift at frame 400",                     // gold short: the gold pack
-        "sdk: ad request kind 2 id 3 waits for 'ad N'",
-        "sdk: ad 3 answers kind 2 id 3",
-        "screen Pop_GotShow at frame 500",                  // the skin bought
-        "screen UI_GPair at frame 553",
-        "screen Pop_Pause at frame 580",
-        "run state 13 at frame 611",
-        "screen UI_Menu at frame 636",
-        "sdk: ad request kind 2 id 11 waits for 'ad N'",
-        "sdk: ad 11 answers kind 2 id 11",
-        "screen UI_Prepare at frame 693",                   // the knife card's pre-game page
-        "screen UI_GKnife at frame 733",
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.since("screen UI_Menu", "boot phase 4"), 14) << out;
+    const std::vector<hosttest::Timeline::Step> road = {
+        {"screen UI_Prepare", 335, 13},   // the pair card's pre-game page
+        {"screen Pop_Gift", 400, 0},      // gold short: the gold pack
+        {"sdk: ad request kind 2 id 3 waits for 'ad N'"},
+        {"sdk: ad 3 answers kind 2 id 3"},
+        {"screen Pop_GotShow", 500, 0},   // the skin bought
+        {"screen UI_GPair", 540, 13},
+        {"screen Pop_Pause", 580, 0},
+        {"run state 13", 610, 1},
+        {"screen UI_Menu", 610, 26},
+        {"sdk: ad request kind 2 id 11 waits for 'ad N'"},
+        {"sdk: ad 11 answers kind 2 id 11"},
+        {"screen UI_Prepare", 680, 13},   // the knife card's pre-game page
+        {"screen UI_GKnife", 720, 13},
     };
-    size_t last = 0;
-    for (const std::string& line : road) {
-        const size_t p = at(out, line);
-        ASSERT_NE(p, std::string::npos) << line << "\n" << out;
-        EXPECT_GE(p, last) << line;
-        last = p;
-    }
+    EXPECT_EQ(when.offRoad(out, road), "") << out;
     // The pair round was left through the pause popup (13), before anything was booked.
     EXPECT_EQ(out.find("run state 2 at"), std::string::npos);
 

@@ -21,8 +21,9 @@
 #include "framework/data/G_GameRun.h"
 #include "frontend/popups/Pop_OverStatistics.h"
 #include "frontend/popups/Pop_Revive.h"
-#include "host/InputScript.h"
 #include "host/RoundScript.h"
+#include "host/TestVerbs.h"
+#include "host/Timeline.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
@@ -34,33 +35,20 @@ using Y_Arcade::G_GameRun;
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
 void registerPageVerbs() {
-    tazzle::InputScript::registerVerb("round", [](const std::vector<std::string>& args, std::string& error) {
-        long v[4] = {};
-        if (args.size() != 4) {
-            error = "expects MODE SCORE KILLS REVIVES";
-            return false;
-        }
-        for (int i = 0; i < 4; ++i)
-            if (!tazzle::InputScript::parseInt(args[i], v[i])) return false;
+    hosttest::registerTestVerb("round", "MODE SCORE KILLS REVIVES", [](const hosttest::VerbArgs& a) {
         G_GameRun* run = G_GameRun::getShared();
-        run->m_modeIdx = int(v[0]);
-        run->m_resultScore = int(v[1]);
-        run->m_resultStats[0] = int(v[2]);
-        run->m_reviveTimes = int(v[3]);
-        return true;
+        run->m_modeIdx = a.numbers[0];
+        run->m_resultScore = a.numbers[1];
+        run->m_resultStats[0] = a.numbers[2];
+        run->m_reviveTimes = a.numbers[3];
     });
-    tazzle::InputScript::registerVerb("show-pop", [](const std::vector<std::string>& args, std::string& error) {
-        const std::string name = args.empty() ? "" : args[0];
-        if (name == "revive") {
+    hosttest::registerTestVerb("show-pop", "revive|stats", [](const hosttest::VerbArgs& a) {
+        if (a.words[0] == "revive") {
             G_GameRun::getShared()->m_runState = G_GameRun::RUN_WAIT_POP;
             if (auto* pop = Y_Arcade::Pop_Revive::getShared()) pop->setIn(0, true);
-        } else if (name == "stats") {
-            if (auto* pop = Y_Arcade::Pop_OverStatistics::getShared()) pop->setIn(1, true);
-        } else {
-            error = "expects revive or stats";
-            return false;
+        } else if (auto* pop = Y_Arcade::Pop_OverStatistics::getShared()) {
+            pop->setIn(1, true);
         }
-        return true;
     });
 }
 
@@ -103,14 +91,16 @@ TEST(HostRoundPopupsTest, EveryOfferPaysOnceWhateverTheAnswersSay) {
     EXPECT_TRUE(has(r.out, "sdk: ad 3 answers kind 2 id 3"));
     EXPECT_EQ(count(r.out, "sdk: ad 2 answers no request\n"), 2);
     EXPECT_EQ(count(r.out, "sdk: ad 3 answers no request\n"), 1);
-    EXPECT_TRUE(has(r.out, "screen Pop_Revive at frame 322"));
-    // A state written during frame F is first printed as the state of frame F + 1.
-    EXPECT_TRUE(has(r.out, "run state 8 at frame 322"));
-    EXPECT_TRUE(has(r.out, "run state 9 at frame 351"));
-    EXPECT_TRUE(has(r.out, "screen Pop_GotShow at frame 350"));
-    EXPECT_TRUE(has(r.out, "screen Pop_OverStatistics at frame 400"));
-    EXPECT_TRUE(has(r.out, "screen Pop_OverReward at frame 438"));
-    EXPECT_TRUE(has(r.out, "run state 12 at frame 481"));
+    const hosttest::Timeline when(r.out);
+    EXPECT_EQ(when.after("screen Pop_Revive", 322), 0);   // in the frame of the show-pop verb
+    // A state written by a verb is the state of its own frame; one written during frame F is first
+    // printed as the state of frame F + 1.
+    EXPECT_EQ(when.after("run state 8", 322), 0);
+    EXPECT_EQ(when.after("run state 9", 350), 1);   // the revive ad's answer
+    EXPECT_EQ(when.after("screen Pop_GotShow", 350), 0);
+    EXPECT_EQ(when.after("screen Pop_OverStatistics", 400), 0);
+    EXPECT_EQ(when.after("screen Pop_OverReward", 425), 13);   // after the statistics' continue
+    EXPECT_EQ(when.after("run state 12", 480), 1);             // the reward ad's answer
     EXPECT_EQ(count(r.out, "run state 9 at frame"), 1);
     EXPECT_EQ(count(r.out, "screen Pop_OverReward at frame"), 1);
 

@@ -21,6 +21,8 @@
 #include "host/HostApp.h"
 #include "host/HostRun.h"
 #include "host/InputScript.h"
+#include "host/TestVerbs.h"
+#include "host/Timeline.h"
 #include "testing/FixedDate.h"
 #include "testing/TempDir.h"
 
@@ -39,21 +41,11 @@ struct HostRun {
 
 // The default boot reaches the head menu at frame 307; commands after that act on it.
 HostRun runScript(const eng::testing::TempDir& dir, const std::string& script, std::vector<const char*> extra = {}) {
-    tazzle::InputScript::registerVerb("ask-ad", [](const std::vector<std::string>& args, std::string& error) {
-        long id = 0;
-        if (args.size() != 1 || !tazzle::InputScript::parseInt(args[0], id)) {
-            error = "expects an ad id";
-            return false;
-        }
-        G_GameRun::getShared()->setBuyStart(Y_Arcade::ADS_KIND_REWARD, int(id), 0);
-        return true;
+    hosttest::registerTestVerb("ask-ad", "ID", [](const hosttest::VerbArgs& a) {
+        G_GameRun::getShared()->setBuyStart(Y_Arcade::ADS_KIND_REWARD, a.numbers[0], 0);
     });
-    tazzle::InputScript::registerVerb("set-run-state", [](const std::vector<std::string>& args, std::string&) {
-        long s = 0;
-        tazzle::InputScript::parseInt(args.at(0), s);
-        G_GameRun::getShared()->m_runState = int(s);
-        return true;
-    });
+    hosttest::registerTestVerb("set-run-state", "STATE",
+                               [](const hosttest::VerbArgs& a) { G_GameRun::getShared()->m_runState = a.numbers[0]; });
     eng::testing::fixDate(2026, 1, 15);
     std::ofstream(dir.file("run.txt")) << script;
     const std::string writable = dir.file("w");
@@ -69,7 +61,7 @@ HostRun runScript(const eng::testing::TempDir& dir, const std::string& script, s
     return r;
 }
 
-bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+using hosttest::has;
 
 // Gold and play count as saved at the end of the run.
 void savedBase(const eng::testing::TempDir& dir, int& gold, int& plays) {
@@ -132,6 +124,31 @@ TEST(HostRoundsTest, WithoutTheStandInEveryAdIsRefusedAtOnce) {
     EXPECT_EQ(gold, 300);
 }
 
+// The tests' own verbs take exactly the words their usage names: anything else is refused when the
+// script loads, with the usage; good words reach the verb as numbers and words at its tick.
+TEST(HostRoundsTest, ATestVerbTakesOnlyTheWordsOfItsUsage) {
+    std::vector<std::string> applied;
+    hosttest::registerTestVerb("probe-words", "N on|off", [&](const hosttest::VerbArgs& a) {
+        applied.push_back(std::to_string(a.numbers[0]) + " " + a.words[1]);
+    });
+    for (const char* line : {"5 probe-words", "5 probe-words 1", "5 probe-words 1 on off", "5 probe-words x on",
+                             "5 probe-words 1.5 on", "5 probe-words 2147483648 on", "5 probe-words 1 of",
+                             "5 probe-words 1 on|off", "5 probe-words 1 |", "5 probe-words on 1"}) {
+        tazzle::InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.parse(line, "t", error)) << line;
+        EXPECT_EQ(error, "t:1: probe-words: expects N on|off") << line;
+    }
+    EXPECT_TRUE(applied.empty());
+    tazzle::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("5 probe-words -2147483648 off\n6 probe-words 7 on\n", "t", error)) << error;
+    ASSERT_TRUE(script.apply(5, error)) << error;
+    EXPECT_EQ(applied, std::vector<std::string>{"-2147483648 off"});
+    ASSERT_TRUE(script.apply(6, error)) << error;
+    EXPECT_EQ(applied, (std::vector<std::string>{"-2147483648 off", "7 on"}));
+}
+
 TEST(HostRoundsTest, RunStatesAndScreensArePrintedWithTheirFrames) {
     ASSERT_NE(g_entry, nullptr);
     eng::testing::TempDir dir;
@@ -141,8 +158,9 @@ TEST(HostRoundsTest, RunStatesAndScreensArePrintedWithTheirFrames) {
     EXPECT_TRUE(has(r.out, "run state 0 at frame 1")) << r.out;
     EXPECT_TRUE(has(r.out, "run state 7 at frame 320"));
     EXPECT_TRUE(has(r.out, "run state 0 at frame 330"));
-    EXPECT_TRUE(has(r.out, "screen UI_Cover at frame 151"));
-    EXPECT_TRUE(has(r.out, "screen UI_Menu at frame 293"));
+    const hosttest::Timeline when(r.out);
+    EXPECT_EQ(when.since("boot phase 100", "screen UI_Cover"), 149);   // once the 3 s health notice has ended
+    EXPECT_EQ(when.since("screen UI_Cover", "screen UI_Menu"), 142);
     EXPECT_TRUE(has(r.out, "scene pushed G_GameScene at frame 1"));
 }
 

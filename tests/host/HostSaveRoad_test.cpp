@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Timeline.h"
 #include "testing/TempDir.h"
 #include "host/HostApp.h"
 #include "host/HostRun.h"
@@ -168,7 +169,11 @@ TEST_F(HostSaveRoadTest, RelativeResourceFolderBootsToTheHeadMenu) {
     ASSERT_EQ(::symlink(TAZZLE_RES_DIR, dir.file("shipped").c_str()), 0);
     const HostRun r = run({"--res", "shipped", "--writable", dir.file("w")});
     ASSERT_TRUE(r.exitedWith(0)) << r.err;
-    EXPECT_NE(r.out.find("boot phase 4 at frame 307"), std::string::npos) << r.out.substr(0, 2000);
+    // The boot runs as from the default folder: the cover and the head menu as soon as there.
+    const hosttest::Timeline when(r.out);
+    EXPECT_EQ(when.since("boot phase 100", "screen UI_Cover"), 149) << r.out.substr(0, 2000);
+    EXPECT_EQ(when.since("screen UI_Cover", "screen UI_Menu"), 142);
+    EXPECT_EQ(when.since("screen UI_Menu", "boot phase 4"), 14);
     EXPECT_EQ(r.out.find("cannot load"), std::string::npos);
     EXPECT_EQ(readFile(dir.file("w/gd_snake.sav")).size(), 100u);   // the skin table was read
 }

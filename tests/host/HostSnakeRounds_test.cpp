@@ -16,8 +16,9 @@
 #include "framework/data/G_GDMode.h"
 #include "framework/data/ModeData.h"
 #include "host/HostRun.h"
-#include "host/InputScript.h"
 #include "host/RoundScript.h"
+#include "host/TestVerbs.h"
+#include "host/Timeline.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
@@ -29,15 +30,9 @@ using Y_Arcade::G_GDMode;
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
 void registerLimitVerb() {
-    tazzle::InputScript::registerVerb("limit", [](const std::vector<std::string>& args, std::string& error) {
-        long v[2] = {};
-        if (args.size() != 2 || !tazzle::InputScript::parseInt(args[0], v[0]) || !tazzle::InputScript::parseInt(args[1], v[1])) {
-            error = "expects MODE SECONDS";
-            return false;
-        }
-        auto* row = static_cast<Y_Arcade::ModeData*>(Y_Arcade::G_GC::getShared()->get(Y_Arcade::G_GC::CFG_MODE, int(v[0])));
-        if (row) row->timeLimit = int(v[1]);
-        return true;
+    hosttest::registerTestVerb("limit", "MODE SECONDS", [](const hosttest::VerbArgs& a) {
+        auto* row = static_cast<Y_Arcade::ModeData*>(Y_Arcade::G_GC::getShared()->get(Y_Arcade::G_GC::CFG_MODE, a.numbers[0]));
+        if (row) row->timeLimit = a.numbers[1];
     });
 }
 
@@ -75,14 +70,16 @@ TEST(HostSnakeRoundsTest, ATimedRoundRunsOutAndItsResultPopupsLeadBackToTheEntry
                                 "1030 tap 512 220\n",      // claim
                                 1200);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "screen UI_GSnake at frame 333")) << r.out;
+    const hosttest::Timeline when(r.out);
+    EXPECT_EQ(when.after("screen UI_GSnake", 320), 13) << r.out;   // after the start verb
     // Six seconds after the entry the time is up: the rank banner, then the won round's statistics.
-    EXPECT_TRUE(has(r.out, "run state 5 at frame 636\nscreen Pop_Rank at frame 636\nrun state 6 at frame 637"));
-    EXPECT_TRUE(has(r.out, "screen Pop_OverStatistics at frame 811"));
-    EXPECT_TRUE(has(r.out, "screen Pop_OverReward at frame 883"));
-    EXPECT_TRUE(has(r.out, "run state 12 at frame 1031"));
+    EXPECT_EQ(when.since("screen UI_GSnake", "run state 5"), 303);
+    EXPECT_EQ(when.run("run state 5", 3), "run state 5 +0\nscreen Pop_Rank +0\nrun state 6 +1\n");
+    EXPECT_EQ(when.since("run state 6", "screen Pop_OverStatistics"), 174);
+    EXPECT_EQ(when.after("screen Pop_OverReward", 870), 13);   // after the statistics' continue
+    EXPECT_EQ(when.after("run state 12", 1030), 1);            // the claim
     // The claim leads back to the pre-game page once the coins have flown.
-    EXPECT_TRUE(has(r.out, "screen UI_Prepare at frame 1088")) << r.out;
+    EXPECT_EQ(when.since("run state 12", "screen UI_Prepare"), 57) << r.out;
     EXPECT_EQ(count(r.out, "run state 7"), 0);   // no death on the way
     EXPECT_EQ(count(r.out, "screen Pop_OverStatistics"), 1);
     // The saved mode record: one round played and won, its score, kills and time.
@@ -113,21 +110,24 @@ TEST(HostSnakeRoundsTest, ADeathIsRevivedByAnAdAndTheRoundGoesOn) {
                                 "1120 tap 512 120\n",     // closes the reward display
                                 1400);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "screen UI_GSnake at frame 333")) << r.out;
+    const hosttest::Timeline when(r.out);
+    EXPECT_EQ(when.after("screen UI_GSnake", 320), 13) << r.out;   // after the start verb
     // The first death (the snake steered into the border) and its revive for gold: 7 -> 8 -> 9 -> 0.
-    EXPECT_TRUE(has(r.out, "run state 7 at frame 722"));
-    EXPECT_TRUE(has(r.out, "screen Pop_Revive at frame 722"));
-    EXPECT_TRUE(has(r.out, "run state 8 at frame 723"));
-    EXPECT_TRUE(has(r.out, "run state 9 at frame 761"));
-    EXPECT_TRUE(has(r.out, "run state 0 at frame 774"));
+    const int death = when.frame("run state 7");
+    EXPECT_EQ(when.since("screen UI_GSnake", "run state 7"), 389);
+    EXPECT_EQ(when.after("screen Pop_Revive", death), 0);
+    EXPECT_EQ(when.after("run state 8", death), 1);
+    EXPECT_EQ(when.after("run state 9", 760), 1);    // after the revive's tap
+    EXPECT_EQ(when.after("run state 0", 760), 14);
     // The second death: the offer's ad is asked, answered with 'ad 2', and the round goes on.
-    EXPECT_TRUE(has(r.out, "run state 7 at frame 926"));
-    EXPECT_TRUE(has(r.out, "run state 8 at frame 927"));
+    const int again = when.frame("run state 0", 760), death2 = when.frame("run state 7", again);
+    EXPECT_EQ(death2 - again, 152);
+    EXPECT_EQ(when.after("run state 8", death2), 1);
     EXPECT_TRUE(has(r.out, "sdk: ad request kind 2 id 2 waits for 'ad N'"));
     EXPECT_TRUE(has(r.out, "sdk: ad 2 answers kind 2 id 2"));
-    EXPECT_TRUE(has(r.out, "run state 9 at frame 1081"));
-    EXPECT_TRUE(has(r.out, "run state 0 at frame 1134"));   // once the reward display is closed
-    EXPECT_TRUE(has(r.out, "run state 7 at frame 1293"));   // played on until the next death
+    EXPECT_EQ(when.after("run state 9", 1080), 1);    // after the ad's answer
+    EXPECT_EQ(when.after("run state 0", 1120), 14);   // once the reward display is closed
+    EXPECT_EQ(when.after("run state 7", 1134), 159);  // played on until the next death
     EXPECT_EQ(count(r.out, "run state 2 at frame"), 0);   // never lost
     EXPECT_EQ(count(r.out, "screen Pop_OverStatistics"), 0);
 }

@@ -14,6 +14,7 @@
 #include "HostRun.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDMode.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -23,11 +24,7 @@ using Y_Arcade::G_GDMode;
 
 void (*volatile g_entry)(JNIEnv*) = &eng_app_init;
 
-int count(const std::string& text, const std::string& start) {
-    int n = 0;
-    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
-    return n;
-}
+using hosttest::count;
 
 std::string roundScript() {
     std::ostringstream s;
@@ -61,20 +58,21 @@ TEST(HostSwordTest, ARoundFromThePreGamePageToTheStatisticsAndBack) {
     int code = -1;
     const std::string out = hosttest::runHost(dir, roundScript(), 1600, code);
     ASSERT_EQ(code, 0);
-    EXPECT_TRUE(hosttest::has(out, "screen UI_Prepare at frame 363")) << out;
-    EXPECT_TRUE(hosttest::has(out, "screen UI_GSword at frame 393"));
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.after("screen UI_Prepare", 350), 13) << out;   // after the card's second tap
+    EXPECT_EQ(when.after("screen UI_GSword", 380), 13);           // after the start button's
     // Struck once the stick is let go; the offer runs out unanswered: a lost round.
-    EXPECT_TRUE(hosttest::has(out, "run state 7 at frame 585"));
-    EXPECT_TRUE(hosttest::has(out, "screen Pop_Revive at frame 585"));
-    EXPECT_TRUE(hosttest::has(out, "run state 8 at frame 586"));
-    EXPECT_TRUE(hosttest::has(out, "run state 2 at frame 1098"));
-    EXPECT_TRUE(hosttest::has(out, "screen Pop_Rank at frame 1110"));
-    EXPECT_TRUE(hosttest::has(out, "run state 3 at frame 1111"));
-    EXPECT_TRUE(hosttest::has(out, "screen Pop_OverStatistics at frame 1285"));
-    EXPECT_TRUE(hosttest::has(out, "screen Pop_OverReward at frame 1318"));
-    EXPECT_TRUE(hosttest::has(out, "run state 12 at frame 1381"));
-    EXPECT_TRUE(hosttest::has(out, "screen UI_Prepare at frame 1466"));   // the pre-game page enters
-    EXPECT_TRUE(hosttest::has(out, "run state 0 at frame 1467"));          // and the sword page has left
+    EXPECT_EQ(when.since("screen UI_GSword", "run state 7"), 192);
+    EXPECT_EQ(when.since("run state 7", "screen Pop_Revive"), 0);
+    EXPECT_EQ(when.since("screen Pop_Revive", "run state 8"), 1);
+    EXPECT_EQ(when.since("run state 8", "run state 2"), 512);   // the offer left to run out
+    EXPECT_EQ(when.since("run state 2", "screen Pop_Rank"), 12);
+    EXPECT_EQ(when.since("screen Pop_Rank", "run state 3"), 1);
+    EXPECT_EQ(when.since("run state 3", "screen Pop_OverStatistics"), 174);
+    EXPECT_EQ(when.after("screen Pop_OverReward", 1305), 13);   // after the statistics' continue
+    EXPECT_EQ(when.after("run state 12", 1380), 1);             // the reward ad earned
+    EXPECT_EQ(when.since("run state 12", "screen UI_Prepare"), 85);   // the pre-game page enters
+    EXPECT_EQ(when.since("run state 12", "run state 0"), 86);         // and the sword page has left
     EXPECT_EQ(count(out, "screen Pop_OverStatistics at frame"), 1);
     EXPECT_EQ(count(out, "screen UI_Prepare at frame"), 2);
 

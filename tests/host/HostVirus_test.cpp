@@ -23,6 +23,7 @@
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GDMode.h"
 #include "host/HostRun.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -83,28 +84,30 @@ TEST(HostVirusTest, TheFirstVirusStageIsClearedByTheJoystickAndItsStageAdvances)
     const hostround::HostRun r = hostround::run(dir, s.text(), 1300);
     ASSERT_EQ(r.code, 0) << r.out;
 
-    EXPECT_TRUE(hostround::has(r.out, "screen UI_GSnake at frame 333")) << r.out;
-    EXPECT_TRUE(hostround::has(r.out, "screen Pop_TeachVirus at frame 333"));   // stage 0 never won yet
+    const hosttest::Timeline when(r.out);
+    EXPECT_EQ(when.after("screen UI_GSnake", 320), 13) << r.out;            // after the start verb
+    EXPECT_EQ(when.since("screen UI_GSnake", "screen Pop_TeachVirus"), 0);   // stage 0 never won yet
     // Cleared: the won round is booked at once (no rank banner in the virus mode).
-    EXPECT_TRUE(hostround::has(r.out, "run state 6 at frame 1090"));
-    EXPECT_TRUE(hostround::has(r.out, "screen Pop_OverStatistics at frame 1090"));
+    EXPECT_EQ(when.since("screen UI_GSnake", "run state 6"), 757);
+    EXPECT_EQ(when.since("run state 6", "screen Pop_OverStatistics"), 0);
     EXPECT_EQ(hostround::count(r.out, "run state 7"), 0);   // no death on the way
     EXPECT_EQ(hostround::count(r.out, "screen Pop_Rank"), 0);
     // A level mode's statistics lead straight back to the level selection, which pays the cleared
     // stage's reward.
-    EXPECT_TRUE(hostround::has(r.out, "run state 12 at frame 1151"));
+    EXPECT_EQ(when.after("run state 12", 1150), 1);   // the statistics' continue
     EXPECT_EQ(hostround::count(r.out, "screen Pop_OverReward"), 0);
     // The page takes the 12 once the statistics have gone, and leaves at once (its scene file has no
     // exit clip). The world's last step in that frame finds the virus layer still empty and writes
     // 6 again; nothing reads it on the level selection, and the next start resets it.
-    EXPECT_TRUE(hostround::has(r.out, "screen UI_SelectLv at frame 1163")) << r.out;
-    EXPECT_TRUE(hostround::has(r.out, "run state 6 at frame 1164"));
-    EXPECT_TRUE(hostround::has(r.out, "screen Pop_LvRwd at frame 1176"));
+    const int levels = when.frame("screen UI_SelectLv");
+    EXPECT_EQ(when.since("run state 12", "screen UI_SelectLv"), 12) << r.out;
+    EXPECT_EQ(when.after("run state 6", levels), 1);
+    EXPECT_EQ(when.after("screen Pop_LvRwd", levels), 13);
     EXPECT_EQ(hostround::count(r.out, "screen Pop_OverStatistics"), 1);   // booked once
-    EXPECT_TRUE(hostround::has(r.out, "screen Pop_LvNext at frame 1213"));
+    EXPECT_EQ(when.after("screen Pop_LvNext", 1200), 13);   // once the stage reward is closed
     // The next stage starts from the level selection; with stage 0 won, no tutorial opens.
-    EXPECT_TRUE(hostround::has(r.out, "run state 0 at frame 1271"));
-    EXPECT_TRUE(hostround::has(r.out, "screen UI_GSnake at frame 1283"));
+    EXPECT_EQ(when.after("run state 0", 1270), 1);   // the next level's tap
+    EXPECT_EQ(when.after("screen UI_GSnake", 1270), 13);
     EXPECT_EQ(hostround::count(r.out, "screen Pop_TeachVirus"), 1);
 
     // The saves: mode 1 played and won once, its stage advanced to 1, and stage 0's reward taken.

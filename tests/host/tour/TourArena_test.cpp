@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Tour.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -64,15 +65,17 @@ void driveIntoTheBorder(Script& s, int e) {
     s.add(e + 77, "up 1 400 450");
 }
 
+// The in-game page enters this many frames after the pre-game page's start tap.
+constexpr int kPageEnters = 13;
+
 struct ArenaTour {
     int mode;
     Unlock unlock;
     const char* page;           // the in-game page's screen
     void (*steer)(Script&, int);
-    int entered;    // the frame the in-game page enters
     int revive;     // the first death's offer taken for gold
     int giveUp;     // the second death's offer given up
-    int results;    // the frame the statistics enter
+    int results;    // the statistics enter this many frames after the give-up begins
     int back;       // the pre-game page's back button, once that page has entered again
     bool lucky;     // the head menu's second entry opens the lucky wheel
 };
@@ -80,11 +83,11 @@ struct ArenaTour {
 void playArenaTour(const ArenaTour& c) {
     ASSERT_NE(g_entry, nullptr);
     Script s;
-    openCard(s, c.mode, c.unlock);
-    c.steer(s, c.entered);
+    const int start = openCard(s, c.mode, c.unlock);
+    c.steer(s, start + kPageEnters);
     reviveForGold(s, c.revive);
     giveUp(s, c.giveUp);
-    statisticsAndReward(s, c.results);
+    statisticsAndReward(s, c.giveUp + c.results);
     prepareBack(s, c.back);
     const int frames = atTheHeadMenu(s, c.back, c.lucky);
     eng::testing::TempDir dir, again;
@@ -106,8 +109,9 @@ void playArenaTour(const ArenaTour& c) {
     // again there).
     const std::vector<int> states = {0, 7, 8, 9, 0, 7, 8, 2, 3, 12, 0};
     EXPECT_EQ(runStates(r.out), states) << r.out;
-    EXPECT_TRUE(hosttest::has(r.out, std::string("screen ") + c.page + " at frame " + std::to_string(c.entered))) << r.out;
-    EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame " + std::to_string(c.results)));
+    const hosttest::Timeline when(r.out);
+    EXPECT_EQ(when.after(std::string("screen ") + c.page, start), kPageEnters) << r.out;
+    EXPECT_EQ(when.after("screen Pop_OverStatistics", c.giveUp), c.results);
     if (c.unlock != Unlock::None) {
         EXPECT_TRUE(hosttest::has(r.out, "sdk: ad 11 answers kind 2 id 11"));
     }
@@ -164,8 +168,9 @@ TEST(TourArenaTest, Mode1FirstVirusLevelStraightFromTheCardWithTheTutorialRevive
                                                         "Pop_Lucky", "UI_Achi"}))
         << r.out;
     EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 7, 8, 9, 0, 7, 8, 2, 3, 12, 0})) << r.out;
-    EXPECT_TRUE(hosttest::has(r.out, "screen UI_GSnake at frame 353"));   // no pre-game page on the way
-    EXPECT_TRUE(hosttest::has(r.out, "screen UI_SelectLv at frame 1103"));
+    const hosttest::Timeline when(r.out);
+    EXPECT_EQ(when.after("screen UI_GSnake", 340), 13);   // after the card's tap: no pre-game page on the way
+    EXPECT_EQ(when.after("screen UI_SelectLv", 1031 + 59), 13);   // after the statistics' continue
     expectEveryAdAnswered(r.out);
 
     const Saved saved(dir);
@@ -178,25 +183,25 @@ TEST(TourArenaTest, Mode1FirstVirusLevelStraightFromTheCardWithTheTutorialRevive
 }
 
 TEST(TourArenaTest, Mode0SnakeKingUnlockedByItsPopupDiesRevivesAndLoses) {
-    playArenaTour({0, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 453, 920, 1330, 1518, 1838, true});
+    playArenaTour({0, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 920, 1330, 188, 1838, true});
 }
 
 TEST(TourArenaTest, Mode2EagleBossUnlockedByItsPopupDiesRevivesAndLoses) {
-    playArenaTour({2, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 460, 921, 1203, 1391, 1711, true});
+    playArenaTour({2, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 921, 1203, 188, 1711, true});
 }
 
 TEST(TourArenaTest, Mode3BlastBossUnlockedByItsPopupDiesRevivesAndLoses) {
-    playArenaTour({3, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 453, 956, 1332, 1520, 1840, true});
+    playArenaTour({3, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 956, 1332, 188, 1840, true});
 }
 
 TEST(TourArenaTest, Mode4SwordUnlockedByItsAdIsStruckRevivesAndLoses) {
-    playArenaTour({4, Unlock::Ad, "UI_GSword", sweepAndStrike, 422, 652, 1224, 1412, 1732, true});
+    playArenaTour({4, Unlock::Ad, "UI_GSword", sweepAndStrike, 652, 1224, 188, 1732, true});
 }
 
 TEST(TourArenaTest, Mode12CarUnlockedByItsAdDrivesIntoTheBorderRevivesAndLoses) {
-    playArenaTour({12, Unlock::Ad, "UI_GCar", driveIntoTheBorder, 423, 1136, 1417, 1431, 1782, false});
+    playArenaTour({12, Unlock::Ad, "UI_GCar", driveIntoTheBorder, 1136, 1417, 14, 1782, false});
 }
 
 TEST(TourArenaTest, Mode17TeamSnakeDiesRevivesAndLoses) {
-    playArenaTour({17, Unlock::None, "UI_GSnake", steerIntoTheBorder, 393, 660, 1177, 1191, 1511, true});
+    playArenaTour({17, Unlock::None, "UI_GSnake", steerIntoTheBorder, 660, 1177, 14, 1511, true});
 }

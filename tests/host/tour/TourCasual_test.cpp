@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Tour.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -85,7 +86,7 @@ TEST(TourCasualTest, Mode9KnifeUnlockedByItsAdTwoStagesClearedRevivedOnceAndLost
                                         "UI_Mode", "UI_Achi"}))
         << r.out;
     EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 14, 0, 14, 0, 7, 8, 9, 0, 7, 8, 2, 12, 0})) << r.out;
-    EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame 1522")) << r.out;
+    EXPECT_EQ(hosttest::Timeline(r.out).after("screen Pop_OverStatistics", 1509), 13) << r.out;   // after the give-up
     EXPECT_TRUE(hosttest::has(r.out, "sdk: ad 11 answers kind 2 id 11"));
     expectEveryAdAnswered(r.out);
 
@@ -131,7 +132,7 @@ TEST(TourCasualTest, Mode11PairLevelsUnlockedByItsAdAStageClearedRevivedOnceAndL
                                         "Pop_Lucky", "Pop_Event", "UI_Achi"}))
         << r.out;
     EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 14, 0, 7, 8, 9, 0, 7, 8, 2, 12, 0})) << r.out;
-    EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame 7171")) << r.out;
+    EXPECT_EQ(hosttest::Timeline(r.out).after("screen Pop_OverStatistics", 7158), 13) << r.out;   // after the give-up
     EXPECT_TRUE(hosttest::has(r.out, "sdk: ad 11 answers kind 2 id 11"));
     expectEveryAdAnswered(r.out);
 
@@ -176,8 +177,9 @@ TEST(TourCasualTest, Mode13DifferencesLevelZeroFromTheLevelSelectionRevivedWonAn
                                                         "Pop_LvRwd", "Pop_LvNext", "UI_Menu", "UI_Mode", "UI_Achi"}))
         << r.out;
     EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 7, 8, 9, 0, 6, 12, 0})) << r.out;
-    EXPECT_TRUE(hosttest::has(r.out, "screen UI_GDifferences at frame 415")) << r.out;
-    EXPECT_TRUE(hosttest::has(r.out, "run state 7 at frame 3417"));   // 120 s less 60 s after the entry
+    const hosttest::Timeline when(r.out);
+    EXPECT_EQ(when.after("screen UI_GDifferences", card + 40), 13) << r.out;   // after the level's tap
+    EXPECT_EQ(when.since("screen UI_GDifferences", "run state 7"), 3002);   // 120 s less 60 s after the entry
     expectEveryAdAnswered(r.out);
 
     const Saved saved(dir);
@@ -206,7 +208,7 @@ TEST(TourCasualTest, Mode10PairsBoardClearedByTapsAndWon) {
                                                         "UI_Menu", "UI_Mode", "Pop_Lucky", "Pop_Event", "UI_Achi"}))
         << r.out;
     EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 6, 12, 0})) << r.out;
-    EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame 13547")) << r.out;
+    EXPECT_EQ(hosttest::Timeline(r.out).since("screen UI_GPair", "screen Pop_OverStatistics"), 13135) << r.out;
     expectEveryAdAnswered(r.out);
 
     const Saved saved(dir);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Tour.h"
+#include "host/Timeline.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
 
@@ -37,10 +38,13 @@ void swipes(Script& s, int f, int n) {
     }
 }
 
+// The fruit page enters this many frames after the pre-game page's start tap.
+constexpr int kPageEnters = 13;
+
 struct FruitTour {
     int mode;
     int swipes;     // swipes from frame 480 on
-    int results;    // the frame the statistics enter
+    int results;    // the statistics enter this many frames after the fruit page
     int back;       // the pre-game page's back button
     bool lucky;     // the head menu's second entry opens the lucky wheel
     float rate;     // the round's reward: rate x score, at least 1, at most 200
@@ -49,9 +53,9 @@ struct FruitTour {
 void playFruitTour(const FruitTour& c) {
     ASSERT_NE(g_entry, nullptr);
     Script s;
-    openCard(s, c.mode, Unlock::Ad);
+    const int start = openCard(s, c.mode, Unlock::Ad);
     swipes(s, 480, c.swipes);
-    statisticsAndReward(s, c.results);
+    statisticsAndReward(s, start + kPageEnters + c.results);
     prepareBack(s, c.back);
     const int frames = atTheHeadMenu(s, c.back, c.lucky);
     eng::testing::TempDir dir, again;
@@ -66,7 +70,9 @@ void playFruitTour(const FruitTour& c) {
     // The timed modes are won when their minute is up; the grid is lost once nothing is played.
     const bool won = c.mode != 8;
     EXPECT_EQ(runStates(r.out), (std::vector<int>{0, won ? 6 : 3, 12, 0})) << r.out;
-    EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame " + std::to_string(c.results))) << r.out;
+    const hosttest::Timeline when(r.out);
+    EXPECT_EQ(when.after("screen UI_GFruit", start), kPageEnters) << r.out;
+    EXPECT_EQ(when.since("screen UI_GFruit", "screen Pop_OverStatistics"), c.results);
     EXPECT_TRUE(hosttest::has(r.out, "sdk: ad 11 answers kind 2 id 11"));
     expectEveryAdAnswered(r.out);
 
@@ -106,7 +112,7 @@ TEST(TourFruitTest, Mode5LevelZeroFromTheLevelSelectionMissedRevivedWonAndPaid) 
                                                         "Pop_LvRwd", "Pop_LvNext", "UI_Menu", "UI_Mode", "UI_Achi"}))
         << r.out;
     EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 7, 8, 9, 0, 6, 12, 0})) << r.out;
-    EXPECT_TRUE(hosttest::has(r.out, "screen Pop_OverStatistics at frame 1215")) << r.out;
+    EXPECT_EQ(hosttest::Timeline(r.out).since("screen UI_GFruit", "screen Pop_OverStatistics"), 810) << r.out;
     expectEveryAdAnswered(r.out);
 
     const Saved saved(dir);
@@ -116,13 +122,13 @@ TEST(TourFruitTest, Mode5LevelZeroFromTheLevelSelectionMissedRevivedWonAndPaid) 
 }
 
 TEST(TourFruitTest, Mode6FruitRushUnlockedByItsAdPlayedForItsMinuteAndWon) {
-    playFruitTour({6, 20, 3504, 3824, false, 0.2f});
+    playFruitTour({6, 20, 3078, 3824, false, 0.2f});
 }
 
 TEST(TourFruitTest, Mode7FruitClimbUnlockedByItsAdPlayedForItsMinuteAndWon) {
-    playFruitTour({7, 20, 3757, 4077, true, 0.2f});
+    playFruitTour({7, 20, 3329, 4077, true, 0.2f});
 }
 
 TEST(TourFruitTest, Mode8FruitBoxesUnlockedByItsAdLeftAloneAndLost) {
-    playFruitTour({8, 0, 559, 879, true, 2.0f});
+    playFruitTour({8, 0, 130, 879, true, 2.0f});
 }

@@ -19,6 +19,7 @@
 #include "eng/Files.h"
 #include "host/HostRun.h"
 #include "host/PlantScript.h"
+#include "host/Timeline.h"
 #include "plant/data/FileData.h"
 
 extern "C" void eng_app_init(JNIEnv* env);   // the library's native entry
@@ -31,7 +32,6 @@ using namespace hosttest::plant;
 
 // Frames of the tour: the battles are entered 26 frames after play is tapped (the home's 0.5 s
 // fade), the homes 1 frame after continue (then a 1 s fade that takes no input).
-constexpr int kFirstBattle = 426;
 constexpr int kLostAt = 2138;   // the loss's overlay asks for its interstitial in this frame
 constexpr int kSecondBattle = 2256;
 constexpr int kWonHome = kSecondBattle + kWinAfter + 11;
@@ -84,8 +84,6 @@ int runApart(const eng::testing::TempDir& dir) {
     return WEXITSTATUS(status);
 }
 
-std::string frameOf(int f) { return " at frame " + std::to_string(f); }
-
 }  // namespace
 
 // First in the file, so its children start from a process that has run no host yet (the app keeps
@@ -116,25 +114,29 @@ TEST(TourPlantTest, LostThenWonThenTheBonusGameThenBackToTheHeadMenu) {
     eng::testing::TempDir dir;
     const std::string out = run(dir);
 
-    const std::vector<std::string> scenes = {
-        "scene pushed G_GameScene" + frameOf(1),
-        "scene pushed HomeScene" + frameOf(366),                 // the card
-        "scene replaced GameScene" + frameOf(kFirstBattle),      // play
-        "scene replaced HomeScene" + frameOf(kLostAt + 23),      // the loss's continue
-        "scene replaced GameScene" + frameOf(kSecondBattle),     // play again
-        "scene replaced HomeScene" + frameOf(kWonHome),          // the win's continue
-        "scene popped HomeScene" + frameOf(kBackAt + 1),         // back to the app's scene
+    // Each scene change in the frame after the tap that asks it, or once the home's fade is over.
+    const hosttest::Timeline when(out);
+    const std::vector<hosttest::Timeline::Step> scenes = {
+        {"scene pushed G_GameScene", 1, 0},               // the first frame
+        {"scene pushed HomeScene", 365, 1},               // the card
+        {"scene replaced GameScene", 400, 26},            // play
+        {"scene replaced HomeScene", kLostAt + 22, 1},    // the loss's continue
+        {"scene replaced GameScene", kSecondBattle - 26, 26},   // play again
+        {"scene replaced HomeScene", kWonHome - 1, 1},    // the win's continue
+        {"scene popped HomeScene", kBackAt, 1},           // back to the app's scene
     };
-    EXPECT_EQ(scenes, linesStarting(out, "scene ")) << out;
+    EXPECT_EQ(when.offRoad(out, scenes), "") << out;
+    EXPECT_EQ(linesStarting(out, "scene ").size(), scenes.size()) << out;
     // The front end's screens: the cover, the head menu with its mode list (entered once), the
     // online-time popup of the first entry; back from the plant game, the head menu opens that
     // popup again, its online time having grown while the plant game ran.
-    const std::vector<std::string> screens = {
-        "screen UI_Cover" + frameOf(151),     "screen UI_Menu" + frameOf(293),
-        "screen UI_Mode" + frameOf(293),      "screen Pop_Event" + frameOf(306),
-        "screen Pop_Event" + frameOf(kBackAt + 1),
-    };
-    EXPECT_EQ(screens, linesStarting(out, "screen "));
+    std::string screens;
+    for (const std::string& line : linesStarting(out, "screen ")) screens += line + "\n";
+    EXPECT_EQ(hosttest::Timeline(screens).run("screen UI_Cover", 6),
+              "screen UI_Cover +0\nscreen UI_Menu +142\nscreen UI_Mode +0\nscreen Pop_Event +13\nscreen Pop_Event +" +
+                  std::to_string(when.frame("screen Pop_Event", kBackAt) - when.frame("screen Pop_Event")) + "\n");
+    EXPECT_EQ(when.since("scene pushed G_GameScene", "screen UI_Cover"), 150);   // once the 3 s health notice has ended
+    EXPECT_EQ(when.after("screen Pop_Event", kBackAt), 1);                       // with the head menu back
     // Two interstitials (the loss and the win), each answered.
     EXPECT_EQ(2u, linesStarting(out, "sdk: ad request kind 1 id 1 waits").size());
     EXPECT_EQ(2u, linesStarting(out, "sdk: ad 1 answers kind 1 id 1").size());
