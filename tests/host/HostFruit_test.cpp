@@ -57,24 +57,26 @@ TEST(HostFruitTest, ATimedRoundPlayedWithSwipesEndsThroughTheStatisticsAndTheRew
     hosttest::takeOnlineRewards(dir);
     std::ostringstream s;
     s << "320 start 6\n";
-    // Forty swipes across the lower half, one a second from frame 420.
-    for (int i = 0, f = 420; i < 40; ++i, f += 60) {
+    // Forty swipes across the lower half, one a second from frame 446 (the start effect holds the
+    // round's first 26 frames).
+    for (int i = 0, f = 446; i < 40; ++i, f += 60) {
         const int y = 150 + (i % 4) * 60;
         s << f << " down 0 150 " << y << "\n";
         for (int k = 1; k <= 5; ++k) s << f + k << " move 0 " << 150 + 150 * k << " " << y + (k % 2 ? 20 : -20) << "\n";
         s << f + 6 << " up 0 900 " << y << "\n";
     }
-    s << popupsFrom(3700);
+    s << popupsFrom(3726);
     int code = -1;
-    const std::string out = hosttest::runHost(dir, s.str(), 3900, code);
+    const std::string out = hosttest::runHost(dir, s.str(), 3926, code);
     ASSERT_EQ(code, 0);
     const hosttest::Timeline when(out);
     EXPECT_EQ(when.after("screen UI_GFruit", 320), 13) << out;   // after the start verb
-    // 60 s and the 1.5 s end phase, with the clock held while a cut freeze ran.
-    EXPECT_EQ(when.since("screen UI_GFruit", "run state 6"), 3329);
+    // The start effect (26 frames), 60 s and the 1.5 s end phase, with the clock held while a cut
+    // freeze ran.
+    EXPECT_EQ(when.since("screen UI_GFruit", "run state 6"), 3355);
     EXPECT_EQ(when.since("run state 6", "screen Pop_OverStatistics"), 0);
-    EXPECT_EQ(when.after("screen Pop_OverReward", 3705), 13);   // after the statistics' continue
-    EXPECT_EQ(when.after("run state 12", 3780), 1);             // the reward ad earned
+    EXPECT_EQ(when.after("screen Pop_OverReward", 3731), 13);   // after the statistics' continue
+    EXPECT_EQ(when.after("run state 12", 3806), 1);             // the reward ad earned
     EXPECT_EQ(when.since("run state 12", "run state 0"), 87);   // the reward popup gone: the page leaves
     EXPECT_EQ(when.since("run state 12", "screen UI_Prepare"), 99);   // and the pre-game page enters
     EXPECT_EQ(count(out, "run state 6 at frame"), 1);
@@ -92,14 +94,15 @@ TEST(HostFruitTest, AGridRoundLeftAloneIsLostAtStageZero) {
     eng::testing::TempDir dir;
     hosttest::takeOnlineRewards(dir);
     int code = -1;
-    const std::string out = hosttest::runHost(dir, "320 start 8\n" + popupsFrom(520), 760, code);
+    const std::string out = hosttest::runHost(dir, "320 start 8\n" + popupsFrom(576), 816, code);
     ASSERT_EQ(code, 0);
     const hosttest::Timeline when(out);
     EXPECT_EQ(when.after("screen UI_GFruit", 320), 13) << out;   // after the start verb
-    // The grid world's closed and opened boxes with no figure to play: 129 updates, then lost.
-    EXPECT_EQ(when.since("screen UI_GFruit", "run state 3"), 130);
+    // The start effect (26 updates), the closed boxes, their opening (16), the opened boxes and
+    // their closing (16), then lost.
+    EXPECT_EQ(when.since("screen UI_GFruit", "run state 3"), 186);
     EXPECT_EQ(when.since("run state 3", "screen Pop_OverStatistics"), 0);
-    EXPECT_EQ(when.after("run state 12", 600), 1);   // the reward ad earned
+    EXPECT_EQ(when.after("run state 12", 656), 1);   // the reward ad earned
     EXPECT_EQ(when.since("run state 12", "run state 0"), 86);
     EXPECT_EQ(when.since("run state 12", "screen UI_Prepare"), 98);   // back to the pre-game page
     EXPECT_EQ(count(out, "screen Pop_OverStatistics at frame"), 1);

@@ -76,25 +76,26 @@ TEST(HostVirusTest, TheFirstVirusStageIsClearedByTheJoystickAndItsStageAdvances)
     s.add(520, "down 1 300 300");
     addRoute(s);
     s.add(1095, "up 1 300 400");
-    s.add(1130, "ad 1");        // the statistics' interstitial ends
-    s.tap(1150, 512, 120);      // continue
-    s.tap(1200, 392, 128);      // closes the stage reward; the level-cleared popup follows
-    s.tap(1230, 392, 128);      // closes it
-    s.tap(1270, 326, 388);      // the next level: stage 1
-    const hostround::HostRun r = hostround::run(dir, s.text(), 1300);
+    s.add(1158, "ad 1");        // the statistics' interstitial ends
+    s.tap(1178, 512, 120);      // continue
+    s.tap(1228, 392, 128);      // closes the stage reward; the level-cleared popup follows
+    s.tap(1258, 392, 128);      // closes it
+    s.tap(1298, 326, 388);      // the next level: stage 1
+    const hostround::HostRun r = hostround::run(dir, s.text(), 1328);
     ASSERT_EQ(r.code, 0) << r.out;
 
     const hosttest::Timeline when(r.out);
     EXPECT_EQ(when.after("screen UI_GSnake", 320), 13) << r.out;            // after the start verb
     EXPECT_EQ(when.since("screen UI_GSnake", "screen Pop_TeachVirus"), 0);   // stage 0 never won yet
-    // Cleared: the won round is booked at once (no rank banner in the virus mode).
-    EXPECT_EQ(when.since("screen UI_GSnake", "run state 6"), 757);
+    // Cleared once the last virus has played its hit clip and its burst: the won round is booked at
+    // once (no rank banner in the virus mode).
+    EXPECT_EQ(when.since("screen UI_GSnake", "run state 6"), 785);
     EXPECT_EQ(when.since("run state 6", "screen Pop_OverStatistics"), 0);
     EXPECT_EQ(hostround::count(r.out, "run state 7"), 0);   // no death on the way
     EXPECT_EQ(hostround::count(r.out, "screen Pop_Rank"), 0);
     // A level mode's statistics lead straight back to the level selection, which pays the cleared
     // stage's reward.
-    EXPECT_EQ(when.after("run state 12", 1150), 1);   // the statistics' continue
+    EXPECT_EQ(when.after("run state 12", 1178), 1);   // the statistics' continue
     EXPECT_EQ(hostround::count(r.out, "screen Pop_OverReward"), 0);
     // The page takes the 12 once the statistics have gone, and leaves at once (its scene file has no
     // exit clip). The world's last step in that frame finds the virus layer still empty and writes
@@ -104,10 +105,10 @@ TEST(HostVirusTest, TheFirstVirusStageIsClearedByTheJoystickAndItsStageAdvances)
     EXPECT_EQ(when.after("run state 6", levels), 1);
     EXPECT_EQ(when.after("screen Pop_LvRwd", levels), 13);
     EXPECT_EQ(hostround::count(r.out, "screen Pop_OverStatistics"), 1);   // booked once
-    EXPECT_EQ(when.after("screen Pop_LvNext", 1200), 13);   // once the stage reward is closed
+    EXPECT_EQ(when.after("screen Pop_LvNext", 1228), 13);   // once the stage reward is closed
     // The next stage starts from the level selection; with stage 0 won, no tutorial opens.
-    EXPECT_EQ(when.after("run state 0", 1270), 1);   // the next level's tap
-    EXPECT_EQ(when.after("screen UI_GSnake", 1270), 13);
+    EXPECT_EQ(when.after("run state 0", 1298), 1);   // the next level's tap
+    EXPECT_EQ(when.after("screen UI_GSnake", 1298), 13);
     EXPECT_EQ(hostround::count(r.out, "screen Pop_TeachVirus"), 1);
 
     // The saves: mode 1 played and won once, its stage advanced to 1, and stage 0's reward taken.
@@ -116,7 +117,7 @@ TEST(HostVirusTest, TheFirstVirusStageIsClearedByTheJoystickAndItsStageAdvances)
     EXPECT_EQ(record->getValue(1, G_GDMode::VALUE_WINS), 1);
     EXPECT_EQ(record->getValue(1, G_GDMode::VALUE_STAGE_LAST), 1);
     EXPECT_EQ(record->getValue(1, G_GDMode::VALUE_STAGE_BEST), 1);
-    EXPECT_EQ(record->getValue(1, G_GDMode::VALUE_TIME_LAST), 11);
+    EXPECT_EQ(record->getValue(1, G_GDMode::VALUE_TIME_LAST), 12);   // with the last virus's hit clip and burst
     EXPECT_EQ(record->getValue(1, G_GDMode::VALUE_LVRWD_GOT), 1);
     EXPECT_EQ(record->getValue(0, G_GDMode::VALUE_PLAYS), 0);
     EXPECT_EQ(hosttest::savedBase(dir)->getMoney(Y_Arcade::G_GDBase::MONEY_GOLD), 300 + 100);

@@ -190,8 +190,11 @@ TEST(TourArenaTest, Mode2EagleBossUnlockedByItsPopupDiesRevivesAndLoses) {
     playArenaTour({2, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 921, 1203, 188, 1711, true});
 }
 
+// The blast boss strikes with its figure's wind-up and blast, so the round (and the draws of the
+// random sequence after it) differ from the other snake modes: the hero first dies at frame 954,
+// and the head menu's second entry does not draw the lucky wheel.
 TEST(TourArenaTest, Mode3BlastBossUnlockedByItsPopupDiesRevivesAndLoses) {
-    playArenaTour({3, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 956, 1332, 188, 1840, true});
+    playArenaTour({3, Unlock::Popup, "UI_GSnake", steerIntoTheBorder, 992, 1332, 188, 1840, false});
 }
 
 TEST(TourArenaTest, Mode4SwordUnlockedByItsAdIsStruckRevivesAndLoses) {

@@ -40,10 +40,12 @@ void swipes(Script& s, int f, int n) {
 
 // The fruit page enters this many frames after the pre-game page's start tap.
 constexpr int kPageEnters = 13;
+// A round's start effect holds the world this many frames (30 at 60 per second, seen on the 26th).
+constexpr int kStartHold = 26;
 
 struct FruitTour {
     int mode;
-    int swipes;     // swipes from frame 480 on
+    int swipes;     // swipes from frame 480 on, once the start effect has played
     int results;    // the statistics enter this many frames after the fruit page
     int back;       // the pre-game page's back button
     bool lucky;     // the head menu's second entry opens the lucky wheel
@@ -54,7 +56,7 @@ void playFruitTour(const FruitTour& c) {
     ASSERT_NE(g_entry, nullptr);
     Script s;
     const int start = openCard(s, c.mode, Unlock::Ad);
-    swipes(s, 480, c.swipes);
+    swipes(s, 480 + kStartHold, c.swipes);
     statisticsAndReward(s, start + kPageEnters + c.results);
     prepareBack(s, c.back);
     const int frames = atTheHeadMenu(s, c.back, c.lucky);
@@ -100,10 +102,10 @@ TEST(TourFruitTest, Mode5LevelZeroFromTheLevelSelectionMissedRevivedWonAndPaid) 
     Script s;
     const int card = openCard(s, 5, Unlock::None, false);
     s.tap(card + 40, 140, 388);   // level 0
-    reviveForGold(s, 687);
-    swipes(s, 730, 12);
-    statisticsOfALevel(s, 1215);
-    const int frames = levelRewardsAndBack(s, 1359);
+    reviveForGold(s, 687 + kStartHold);
+    swipes(s, 730 + kStartHold, 12);
+    statisticsOfALevel(s, 1215 + kStartHold);
+    const int frames = levelRewardsAndBack(s, 1359 + kStartHold);
     eng::testing::TempDir dir, again;
     const TourRun r = playTwice(dir, again, s.text(), frames);
     ASSERT_EQ(r.code, 0) << r.out;
@@ -112,7 +114,7 @@ TEST(TourFruitTest, Mode5LevelZeroFromTheLevelSelectionMissedRevivedWonAndPaid) 
                                                         "Pop_LvRwd", "Pop_LvNext", "UI_Menu", "UI_Mode", "UI_Achi"}))
         << r.out;
     EXPECT_EQ(runStates(r.out), (std::vector<int>{0, 7, 8, 9, 0, 6, 12, 0})) << r.out;
-    EXPECT_EQ(hosttest::Timeline(r.out).since("screen UI_GFruit", "screen Pop_OverStatistics"), 810) << r.out;
+    EXPECT_EQ(hosttest::Timeline(r.out).since("screen UI_GFruit", "screen Pop_OverStatistics"), 810 + kStartHold) << r.out;
     expectEveryAdAnswered(r.out);
 
     const Saved saved(dir);
@@ -122,13 +124,14 @@ TEST(TourFruitTest, Mode5LevelZeroFromTheLevelSelectionMissedRevivedWonAndPaid) 
 }
 
 TEST(TourFruitTest, Mode6FruitRushUnlockedByItsAdPlayedForItsMinuteAndWon) {
-    playFruitTour({6, 20, 3078, 3824, false, 0.2f});
+    playFruitTour({6, 20, 3078 + kStartHold, 3824 + kStartHold, false, 0.2f});
 }
 
 TEST(TourFruitTest, Mode7FruitClimbUnlockedByItsAdPlayedForItsMinuteAndWon) {
-    playFruitTour({7, 20, 3329, 4077, true, 0.2f});
+    playFruitTour({7, 20, 3329 + kStartHold, 4077 + kStartHold, true, 0.2f});
 }
 
 TEST(TourFruitTest, Mode8FruitBoxesUnlockedByItsAdLeftAloneAndLost) {
-    playFruitTour({8, 0, 130, 879, true, 2.0f});
+    // The start effect, and each box opening and closing (16 frames each).
+    playFruitTour({8, 0, 130 + kStartHold + 30, 879 + kStartHold + 30, true, 2.0f});
 }
