@@ -44,3 +44,41 @@ TEST(HostTapReachTest, TheHeadMenuAndEachTabPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each game's page a second after its round began (the virus levels' first stage with its tutorial
+// popup over it): every button it shows takes a tap at its centre. One run a process: the framework
+// keeps the first writable folder a process uses.
+struct GamePage {
+    const char* start;   // the start verb's arguments
+    const char* page;
+};
+
+class HostTapReachGameTest : public ::testing::TestWithParam<GamePage> {};
+
+TEST_P(HostTapReachGameTest, ThePageAsItsRoundBegins) {
+    const GamePage& c = GetParam();
+    eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
+    int checked = -1, code = -1;
+    const std::string out = hosttest::runHostWatching(dir, std::string("320 start ") + c.start + "\n", 390,
+                                                      [&checked](long tick) {
+                                                          if (tick == 385) checked = hosttest::expectEveryTapReaches();
+                                                          return true;
+                                                      },
+                                                      code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find(std::string("screen ") + c.page), std::string::npos) << out;
+    EXPECT_GE(checked, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGame, HostTapReachGameTest,
+                         ::testing::Values(GamePage{"0", "UI_GSnake"}, GamePage{"1 0", "Pop_TeachVirus"},
+                                           GamePage{"4", "UI_GSword"}, GamePage{"5 0", "UI_GFruit"},
+                                           GamePage{"6", "UI_GFruit"}, GamePage{"8", "UI_GFruit"},
+                                           GamePage{"9", "UI_GKnife"}, GamePage{"10", "UI_GPair"},
+                                           GamePage{"12", "UI_GCar"}, GamePage{"13 0", "UI_GDifferences"},
+                                           GamePage{"17", "UI_GSnake"}));
+
+}  // namespace

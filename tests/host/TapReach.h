@@ -3,7 +3,9 @@
 // parent, and a touch at its centre reaches that widget and no other (a touch that began there is
 // cancelled again, so nothing is pressed). In a list the player can scroll (a touch-enabled scroll
 // view), a button scrolled out of the view must lie where a scroll can bring it: inside the inner
-// container along the scroll direction, inside the view across it.
+// container along the scroll direction, inside the view across it. A screen that another screen
+// covers whole (a page under a popup's backdrop, the head menu under a game's page) is not what
+// the player sees: its buttons are left out.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "eng/ui/CheckBox.h"
 #include "eng/ui/ScrollView.h"
 #include "eng/ui/Widget.h"
+#include "framework/G_UINode.h"
 
 namespace hosttest {
 
@@ -40,6 +43,32 @@ inline bool tapTarget(eng::Node* n) {
 inline void collectNodes(eng::Node* n, std::vector<eng::Node*>& out) {
     out.push_back(n);
     for (eng::Node* c : n->getChildren()) collectNodes(c, out);
+}
+
+// The screen a node belongs to, or null.
+inline const Y_Arcade::G_UINode* screenOf(const eng::Node* n) {
+    for (; n; n = n->getParent())
+        if (auto* screen = dynamic_cast<const Y_Arcade::G_UINode*>(n)) return screen;
+    return nullptr;
+}
+
+// Whether a screen holds a shown full-screen layer that takes touches (a popup's backdrop, a game
+// page's touch panel): what lies below it is covered.
+inline bool hasFullScreenLayer(eng::Node* n) {
+    if (auto* w = dynamic_cast<eng::ui::Widget*>(n); w && w->isTouchEnabled() && w->isSwallowTouches() &&
+                                                     n->isVisibleInTree() && n->getContentSize().width >= 1024 &&
+                                                     n->getContentSize().height >= 576)
+        return true;
+    for (eng::Node* c : n->getChildren())
+        if (hasFullScreenLayer(c)) return true;
+    return false;
+}
+
+// Whether the widget that took a touch meant for `target` belongs to another screen, one with a
+// full-screen layer over the target's screen.
+inline bool coveredByAnotherScreen(const eng::Node* target, const eng::Node* taker) {
+    const Y_Arcade::G_UINode* over = screenOf(taker);
+    return over && over != screenOf(target) && hasFullScreenLayer(const_cast<Y_Arcade::G_UINode*>(over));
 }
 
 // The scroll view the player can scroll that holds n, or null.
@@ -84,18 +113,20 @@ inline int expectEveryTapReaches(const std::string& under = "") {
             ++checked;
             continue;
         }
+        eng::Input::shared()->dispatchTouch(eng::ui::TouchPhase::Began, 77, c);
+        const bool reached = w->isHighlighted();
+        eng::Node* taker = nullptr;
+        for (eng::Node* o : nodes)
+            if (auto* other = dynamic_cast<eng::ui::Widget*>(o); other && other != w && other->isHighlighted()) taker = o;
+        eng::Input::shared()->dispatchTouch(eng::ui::TouchPhase::Cancelled, 77, c);
+        if (taker && !reached && coveredByAnotherScreen(n, taker)) continue;
         EXPECT_TRUE(c.x > 0 && c.x < 1024 && c.y > 0 && c.y < 576) << where << at << " is off the screen";
         EXPECT_TRUE(w->hitTest(c)) << where << at << " lies outside a clipping or scrolling parent";
-        eng::Input::shared()->dispatchTouch(eng::ui::TouchPhase::Began, 77, c);
-        for (eng::Node* o : nodes) {
-            auto* other = dynamic_cast<eng::ui::Widget*>(o);
-            if (!other) continue;
-            if (other == w)
-                EXPECT_TRUE(other->isHighlighted()) << "a tap" << at << " does not reach " << where;
-            else
-                EXPECT_FALSE(other->isHighlighted()) << "a tap at the centre of " << where << " reaches " << tagPath(o) << " (" << o->drawKind() << " " << o->getContentSize().width << "x" << o->getContentSize().height << ")";
-        }
-        eng::Input::shared()->dispatchTouch(eng::ui::TouchPhase::Cancelled, 77, c);
+        EXPECT_TRUE(reached) << "a tap" << at << " does not reach " << where;
+        if (taker)
+            ADD_FAILURE() << "a tap at the centre of " << where << " reaches " << tagPath(taker) << " ("
+                          << taker->drawKind() << " " << taker->getContentSize().width << "x"
+                          << taker->getContentSize().height << ")";
         ++checked;
     }
     return checked;
