@@ -3,6 +3,7 @@
 // (tests/host/TapReach.h).
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "host/HostApp.h"
@@ -46,6 +47,47 @@ TEST(HostTapReachTest, TheHeadMenuAndEachTabPage) {
 }  // namespace
 
 namespace {
+
+// The head bar's popups, each opened by its button and checked once its entry has played, then
+// closed: every button a popup shows (the VIP levels' pages as the popup shows them first) takes a
+// tap at its centre, and nothing of the menu below is reachable through it.
+TEST(HostTapReachTest, EachHeadBarPopup) {
+    eng::testing::TempDir dir;
+    hosttest::takeOnlineRewards(dir);
+    struct Popup {
+        const char* screen;
+        int buttonX;          // the head bar's button at y 546
+        int closeX, closeY;   // the popup's close button
+        int checked;
+    } popups[] = {{"Pop_Setting", 228, 880, 500, 0}, {"Pop_Gift", 278, 860, 470, 0}, {"Pop_Event", 378, 920, 500, 0},
+                  {"Pop_Vip", 428, 900, 520, 0},     {"Pop_HongbaoTip", 578, 760, 420, 0}, {"Pop_Lucky", 678, 920, 520, 0}};
+    // Settings, red envelopes, the notice and the ad offers on; every mode open. The notice closed.
+    std::string script = "1 switches 0 0 0 1 0 0 0 1 0 2147483647 1 2 0 1 1 0 0\n320 tap 900 500\n";
+    const int first = 400, each = 60;
+    for (int i = 0; i < int(std::size(popups)); ++i) {
+        const int t = first + each * i;
+        script += std::to_string(t) + " tap " + std::to_string(popups[i].buttonX) + " 546\n";
+        script += std::to_string(t + 30) + " tap " + std::to_string(popups[i].closeX) + " " +
+                  std::to_string(popups[i].closeY) + "\n";
+    }
+    int code = -1;
+    const std::string out = hosttest::runHostWatching(dir, script, first + each * int(std::size(popups)),
+                                                      [&popups, first, each](long tick) {
+                                                          const long i = (tick - first) / each;
+                                                          if (tick < first || i >= long(std::size(popups)) ||
+                                                              (tick - first) % each != 25)
+                                                              return true;
+                                                          SCOPED_TRACE(popups[i].screen);
+                                                          popups[i].checked = hosttest::expectEveryTapReaches();
+                                                          return true;
+                                                      },
+                                                      code);
+    ASSERT_EQ(code, 0) << out;
+    for (const Popup& p : popups) {
+        EXPECT_NE(out.find(std::string("screen ") + p.screen), std::string::npos) << p.screen << out;
+        EXPECT_GE(p.checked, 1) << p.screen;
+    }
+}
 
 // Each game's page a second after its round began (the virus levels' first stage with its tutorial
 // popup over it): every button it shows takes a tap at its centre. One run a process: the framework
