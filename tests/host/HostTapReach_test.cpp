@@ -9,6 +9,7 @@
 #include "host/HostApp.h"
 #include "host/HostRun.h"
 #include "host/TapReach.h"
+#include "host/tour/Tour.h"
 #include "testing/TempDir.h"
 
 extern "C" void eng_app_init(JNIEnv*);
@@ -121,6 +122,51 @@ INSTANTIATE_TEST_SUITE_P(EachGame, HostTapReachGameTest,
                                            GamePage{"6", "UI_GFruit"}, GamePage{"8", "UI_GFruit"},
                                            GamePage{"9", "UI_GKnife"}, GamePage{"10", "UI_GPair"},
                                            GamePage{"12", "UI_GCar"}, GamePage{"13 0", "UI_GDifferences"},
-                                           GamePage{"17", "UI_GSnake"}));
+                                           GamePage{"17", "UI_GSnake"}),
+                         [](const ::testing::TestParamInfo<GamePage>& info) {
+                             std::string name = std::string("Start") + info.param.start;
+                             for (char& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
+
+// Each card of the mode list opened (unlocked first where it is locked): the pre-game page, or the
+// level selection of a level mode, once it has entered.
+struct Card {
+    int mode;
+    tour::Unlock unlock;
+    const char* screen;
+};
+
+class HostTapReachCardTest : public ::testing::TestWithParam<Card> {};
+
+TEST_P(HostTapReachCardTest, ThePageItOpens) {
+    const Card& c = GetParam();
+    eng::testing::TempDir dir;
+    hostround::Script s;
+    const int opened = tour::openCard(s, c.mode, c.unlock, false);
+    int checked = -1, code = -1;
+    const std::string out = hosttest::runHostWatching(dir, s.text(), opened + 40,
+                                                      [&checked, opened](long tick) {
+                                                          if (tick == opened + 35) checked = hosttest::expectEveryTapReaches();
+                                                          return true;
+                                                      },
+                                                      code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find(std::string("screen ") + c.screen), std::string::npos) << out;
+    EXPECT_GE(checked, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCard, HostTapReachCardTest,
+                         ::testing::Values(Card{0, tour::Unlock::Popup, "UI_Prepare"},
+                                           Card{4, tour::Unlock::Ad, "UI_Prepare"},
+                                           Card{5, tour::Unlock::None, "UI_SelectLv"},
+                                           Card{6, tour::Unlock::Ad, "UI_Prepare"},
+                                           Card{9, tour::Unlock::Ad, "UI_Prepare"},
+                                           Card{10, tour::Unlock::None, "UI_Prepare"},
+                                           Card{12, tour::Unlock::Ad, "UI_Prepare"},
+                                           Card{13, tour::Unlock::None, "UI_SelectLv"},
+                                           Card{17, tour::Unlock::None, "UI_Prepare"}),
+                         [](const ::testing::TestParamInfo<Card>& info) { return "Mode" + std::to_string(info.param.mode); });
 
 }  // namespace

@@ -5,7 +5,8 @@
 // view), a button scrolled out of the view must lie where a scroll can bring it: inside the inner
 // container along the scroll direction, inside the view across it. A screen that another screen
 // covers whole (a page under a popup's backdrop, the head menu under a game's page) is not what
-// the player sees: its buttons are left out.
+// the player sees: its buttons are left out. A layer that takes touches without swallowing them (a
+// strip's drag panel) passes them on and is not counted.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -117,7 +118,9 @@ inline int expectEveryTapReaches(const std::string& under = "") {
         const bool reached = w->isHighlighted();
         eng::Node* taker = nullptr;
         for (eng::Node* o : nodes)
-            if (auto* other = dynamic_cast<eng::ui::Widget*>(o); other && other != w && other->isHighlighted()) taker = o;
+            if (auto* other = dynamic_cast<eng::ui::Widget*>(o);
+                other && other != w && other->isHighlighted() && other->isSwallowTouches())
+                taker = o;
         eng::Input::shared()->dispatchTouch(eng::ui::TouchPhase::Cancelled, 77, c);
         if (taker && !reached && coveredByAnotherScreen(n, taker)) continue;
         EXPECT_TRUE(c.x > 0 && c.x < 1024 && c.y > 0 && c.y < 576) << where << at << " is off the screen";
