@@ -6,10 +6,13 @@
 // container along the scroll direction, inside the view across it. A screen that another screen
 // covers whole (a page under a popup's backdrop, the head menu under a game's page) is not what
 // the player sees: its buttons are left out. A layer that takes touches without swallowing them (a
-// strip's drag panel) passes them on and is not counted.
+// strip's drag panel) passes them on and is not counted, and so is a screen that takes no touches
+// at the moment (G_UINode::isTouchEnable, or its touch stop shown), or a button scaled to nothing.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -104,25 +107,47 @@ inline int expectEveryTapReaches(const std::string& under = "") {
     int checked = 0;
     for (eng::Node* n : nodes) {
         if (!tapTarget(n) || tagPath(n).compare(0, under.size(), under) != 0) continue;
+        // A screen that takes no touches now (entering or leaving behind its touch stop, or waiting
+        // for the SDK) shows nothing to tap.
+        if (auto* screen = const_cast<Y_Arcade::G_UINode*>(screenOf(n));
+            screen && (!screen->isTouchEnable() || (screen->getTouchStop() && screen->getTouchStop()->isVisible())))
+            continue;
         auto* w = static_cast<eng::ui::Widget*>(n);
         const std::string where = tagPath(n);
         const eng::Size size = w->getContentSize();
         const eng::Vec2 c = w->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+        // A button grown from nothing (scale 0) is not shown yet.
+        const eng::Vec2 corner = w->convertToWorldSpace(eng::Vec2(size.width, size.height)) - w->convertToWorldSpace(eng::Vec2(0, 0));
+        if (std::fabs(corner.x) < 1 || std::fabs(corner.y) < 1) continue;
         const std::string at = " at (" + std::to_string(int(c.x)) + ", " + std::to_string(int(c.y)) + ")";
         if (eng::ui::ScrollView* sv = scrollingParent(n); sv && !w->hitTest(c)) {
             EXPECT_TRUE(reachableByScroll(sv, c)) << where << at << " lies where no scroll of its list can bring it";
             ++checked;
             continue;
         }
+        // Widgets a finger of the run already holds are highlighted before the tap: only what the tap
+        // highlights counts.
+        std::vector<eng::Node*> held;
+        for (eng::Node* o : nodes)
+            if (auto* other = dynamic_cast<eng::ui::Widget*>(o); other && other->isHighlighted()) held.push_back(o);
+        auto wasHeld = [&held](eng::Node* o) { return std::find(held.begin(), held.end(), o) != held.end(); };
+        if (wasHeld(n)) continue;   // a finger of the run holds it: pressed, not to be tried
         eng::Input::shared()->dispatchTouch(eng::ui::TouchPhase::Began, 77, c);
         const bool reached = w->isHighlighted();
         eng::Node* taker = nullptr;
         for (eng::Node* o : nodes)
             if (auto* other = dynamic_cast<eng::ui::Widget*>(o);
-                other && other != w && other->isHighlighted() && other->isSwallowTouches())
+                other && other != w && other->isHighlighted() && other->isSwallowTouches() && !wasHeld(o))
                 taker = o;
         eng::Input::shared()->dispatchTouch(eng::ui::TouchPhase::Cancelled, 77, c);
-        if (taker && !reached && coveredByAnotherScreen(n, taker)) continue;
+        if (!reached) {
+            // Covered by another screen: its full-screen layer takes the tap (or holds an earlier one).
+            bool covered = taker && coveredByAnotherScreen(n, taker);
+            for (eng::Node* o : held)
+                if (auto* other = dynamic_cast<eng::ui::Widget*>(o); other && other->isSwallowTouches())
+                    covered = covered || coveredByAnotherScreen(n, o);
+            if (covered) continue;
+        }
         EXPECT_TRUE(c.x > 0 && c.x < 1024 && c.y > 0 && c.y < 576) << where << at << " is off the screen";
         EXPECT_TRUE(w->hitTest(c)) << where << at << " lies outside a clipping or scrolling parent";
         EXPECT_TRUE(reached) << "a tap" << at << " does not reach " << where;
