@@ -9,6 +9,7 @@
 #include "host/HostApp.h"
 #include "host/HostRun.h"
 #include "host/TapReach.h"
+#include "host/Timeline.h"
 #include "host/tour/Tour.h"
 #include "testing/TempDir.h"
 
@@ -168,5 +169,39 @@ INSTANTIATE_TEST_SUITE_P(EachCard, HostTapReachCardTest,
                                            Card{13, tour::Unlock::None, "UI_SelectLv"},
                                            Card{17, tour::Unlock::None, "UI_Prepare"}),
                          [](const ::testing::TestParamInfo<Card>& info) { return "Mode" + std::to_string(info.param.mode); });
+
+}  // namespace
+
+namespace {
+
+// A fruit level left to fall from the level selection: the revive offer (taken for gold), the
+// second offer (given up), the statistics and the way back to the level selection, checked every
+// 10 frames on the way, so each round popup is seen as it stands.
+TEST(HostTapReachTest, AFruitLevelsRoundPopups) {
+    eng::testing::TempDir dir;
+    hostround::Script s;
+    const int card = tour::openCard(s, 5, tour::Unlock::None, false);
+    s.tap(card + 40, 140, 388);   // level 0
+    tour::reviveForGold(s, 713);       // the first offer enters at 675
+    tour::giveUp(s, 1280);             // the second at 1165; its give-up grows in after 2 s
+    tour::statisticsOfALevel(s, 1293);   // the statistics enter at 1293
+    int checked = 0, code = -1;
+    const std::string out = hosttest::runHostWatching(dir, s.text(), 1450,
+                                                      [&checked](long tick) {
+                                                          if (tick % 10 == 0 && tick > 300) {
+                                                              SCOPED_TRACE(tick);
+                                                              checked += hosttest::expectEveryTapReaches();
+                                                          }
+                                                          return true;
+                                                      },
+                                                      code);
+    ASSERT_EQ(code, 0) << out;
+    const hosttest::Timeline when(out);
+    EXPECT_EQ(when.frame("screen Pop_Revive"), 675) << out;
+    EXPECT_EQ(hosttest::count(out, "screen Pop_Revive at frame"), 2);
+    EXPECT_EQ(when.frame("screen Pop_OverStatistics"), 1293);
+    EXPECT_EQ(hosttest::count(out, "screen UI_SelectLv at frame"), 2);   // and back after the level
+    EXPECT_GE(checked, 300);
+}
 
 }  // namespace
