@@ -131,12 +131,12 @@ INSTANTIATE_TEST_SUITE_P(EachGame, HostTapReachGameTest,
                              return name;
                          });
 
-// Each card of the mode list opened (unlocked first where it is locked): the pre-game page, or the
-// level selection of a level mode, once it has entered.
+// Each card of the mode list opened (unlocked first where it is locked): the pre-game page, the
+// level selection of a level mode, or the plant game's home, once it has entered.
 struct Card {
     int mode;
     tour::Unlock unlock;
-    const char* screen;
+    const char* shown;   // the line that shows the page
 };
 
 class HostTapReachCardTest : public ::testing::TestWithParam<Card> {};
@@ -154,20 +154,21 @@ TEST_P(HostTapReachCardTest, ThePageItOpens) {
                                                       },
                                                       code);
     ASSERT_EQ(code, 0) << out;
-    EXPECT_NE(out.find(std::string("screen ") + c.screen), std::string::npos) << out;
+    EXPECT_NE(out.find(c.shown), std::string::npos) << out;
     EXPECT_GE(checked, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCard, HostTapReachCardTest,
-                         ::testing::Values(Card{0, tour::Unlock::Popup, "UI_Prepare"},
-                                           Card{4, tour::Unlock::Ad, "UI_Prepare"},
-                                           Card{5, tour::Unlock::None, "UI_SelectLv"},
-                                           Card{6, tour::Unlock::Ad, "UI_Prepare"},
-                                           Card{9, tour::Unlock::Ad, "UI_Prepare"},
-                                           Card{10, tour::Unlock::None, "UI_Prepare"},
-                                           Card{12, tour::Unlock::Ad, "UI_Prepare"},
-                                           Card{13, tour::Unlock::None, "UI_SelectLv"},
-                                           Card{17, tour::Unlock::None, "UI_Prepare"}),
+                         ::testing::Values(Card{0, tour::Unlock::Popup, "screen UI_Prepare"},
+                                           Card{4, tour::Unlock::Ad, "screen UI_Prepare"},
+                                           Card{5, tour::Unlock::None, "screen UI_SelectLv"},
+                                           Card{6, tour::Unlock::Ad, "screen UI_Prepare"},
+                                           Card{9, tour::Unlock::Ad, "screen UI_Prepare"},
+                                           Card{10, tour::Unlock::None, "screen UI_Prepare"},
+                                           Card{12, tour::Unlock::Ad, "screen UI_Prepare"},
+                                           Card{13, tour::Unlock::None, "screen UI_SelectLv"},
+                                           Card{17, tour::Unlock::None, "screen UI_Prepare"},
+                                           Card{14, tour::Unlock::None, "scene pushed HomeScene"}),
                          [](const ::testing::TestParamInfo<Card>& info) { return "Mode" + std::to_string(info.param.mode); });
 
 }  // namespace
