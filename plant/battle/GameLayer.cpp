@@ -113,7 +113,7 @@ void GameLayer::initData() {
     m_gameData->setIsDragPlant(false);
     m_gameData->setIsChooseRemove(false);
     m_gameData->setIsRemovePlant(false);
-    m_gameData->setAttackRate(1);
+    // The attack rate is not touched: the frenzy's rate holds for the rest of the process.
 
     m_readData = ReadData::getInstance();
     m_readData->getZombiesDataMap().clear();
