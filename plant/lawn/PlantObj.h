@@ -23,7 +23,6 @@ namespace ui {
 class LoadingBar;
 }
 }  // namespace eng
-class GameData;
 
 class PlantObj : public BasicObj {
 public:
@@ -74,7 +73,6 @@ private:
 
     int m_plantId = 0;
     bool m_isActivate = false;
-    GameData* m_gameData = nullptr;
     eng::Node* m_armRoot = nullptr;
     eng::db::Display* m_armature = nullptr;
     eng::db::Display* m_upgradeEffect = nullptr;
