@@ -345,6 +345,7 @@ TEST_F(BonusGameTest, APieceOnItsOwnTellsItsListenerOnceWhenItArrives) {
     LootGold* piece = LootGold::create();
     ASSERT_NE(piece, nullptr);
     eng::Sprite* shadow = eng::Sprite::create();
+    shadow->retain();   // kept past its removal to look at it
     ground->addChild(shadow);
     ground->addChild(piece);
     piece->setPosition(eng::Vec2{400, 300});
@@ -366,6 +367,7 @@ TEST_F(BonusGameTest, APieceOnItsOwnTellsItsListenerOnceWhenItArrives) {
     step(100);
     EXPECT_EQ(1u, listener.heard.size());
     piece->release();
+    shadow->release();
 }
 
 }  // namespace
