@@ -21,8 +21,6 @@
 // - The frame keeps its working copies of the lists in members, so a steady frame allocates
 //   nothing for them.
 #pragma once
-#include <array>
-#include <functional>
 #include <vector>
 
 #include "eng/Types.h"
