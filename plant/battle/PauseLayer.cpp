@@ -4,7 +4,6 @@
 
 #include "eng/ui/Button.h"
 #include "framework/SMS_Charge.h"
-#include "plant/battle/GameLayer.h"
 #include "plant/battle/PlantDoors.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
@@ -39,8 +38,7 @@ void PauseLayer::clickEvent(eng::Ref* sender) {
         m_gameData->setIsCanClick(true);
         return;
     case 85: {
-        auto* battle = dynamic_cast<GameLayer*>(getParent());
-        if (battle && battle->isEnded()) return;   // an ended battle stays stopped
+        if (m_isBattleEnded && m_isBattleEnded()) return;   // an ended battle stays stopped
         m_gameData->setIsCanClick(true);
         m_gameData->setIsPause(false);
         removeFromParent();

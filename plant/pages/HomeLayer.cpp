@@ -153,9 +153,8 @@ void HomeLayer::showAntiNotice() {
     notice->setPosition(eng::Vec2{m_layerSize.width / 2, m_layerSize.height / 2});
     addChild(notice, 0);
     m_antiNotice = notice;
-    // The notice ends the play: the layer is scaled, so it leaves the edges uncovered, and the home's
-    // and the flowers' buttons there take no tap while it shows.
-    m_gameData->setIsCanClick(false);
+    // The tap guard stays as it is: the notice's panel takes the taps on what it covers, and the
+    // buttons it leaves uncovered at the edges of the scaled layer (back among them) still answer.
 }
 
 void HomeLayer::leaveTo(const std::function<eng::Scene*()>& door, bool resetRound) {
