@@ -48,7 +48,20 @@ public:
         RUN_NEXT_STAGE = 14      // next stage
     };
 
-    static constexpr int kStatCnt = 8;
+    // The slots of m_resultStats: each in-game page writes its own when its round ends and the
+    // end-of-round statistics read them as the mode table says.
+    enum RESULT_SLOT {
+        STAT_KILLS = 0,        // snake, sword, car
+        STAT_FOODS = 1,        // snake, sword
+        STAT_VIRUSES = 2,      // snake virus levels
+        STAT_CHAIN_BEST = 3,   // fruit: the longest cut chain
+        STAT_COMBOS = 4,       // fruit: completed combos; pair: pairs matched late in a combo
+        STAT_HITS = 5,         // fruit: cuts; knife: fruits hit
+        STAT_MISSES = 6,       // fruit
+        STAT_AWARD_GOLD = 7,   // pair: gold from award tiles
+        STAT_CNT = 8
+    };
+    static constexpr int kStatCnt = STAT_CNT;
     static constexpr int kAntiLimit = 1800;   // seconds of play a day
     static constexpr float kAntiAskPeriod = 60.0f;
 
