@@ -95,6 +95,8 @@ public:
         return row(mode) ? row(mode)->leaveTo : G_RoundScreens::PAGE_PREPARE;
     }
     static constexpr int levelSelect(int mode) { return row(mode) ? row(mode)->levelSelect : -1; }
+    // The index leaveTo(mode) enters with: the level selection's type, else 0.
+    static constexpr int leaveIndex(int mode) { return levelSelect(mode) >= 0 ? levelSelect(mode) : 0; }
     // Bit m set for each mode m of the group.
     static constexpr unsigned openMask(OPEN_GROUP group) {
         unsigned mask = 0;

@@ -8,6 +8,7 @@
 #include "eng/Jni.h"
 #include "eng/Log.h"
 #include "framework/G_AdReward.h"
+#include "framework/G_ModeTable.h"
 #include "framework/G_Music.h"
 
 namespace Y_Arcade {
@@ -151,9 +152,9 @@ bool SMS_Charge::isModeOpen(int mode) {
     return (modeMask() >> bit) & 1u;
 }
 bool SMS_Charge::isModeOpen_all() { return (modeMask() & 0x3FFFu) == 0x3FFFu; }
-bool SMS_Charge::isModeOpen_any_snake() { return (modeMask() & 0x2000Du) != 0; }
-bool SMS_Charge::isModeOpen_any_fruit() { return (modeMask() & 0x1E0u) != 0; }
-bool SMS_Charge::isModeOpen_any_pair() { return (modeMask() & 0xC00u) != 0; }
+bool SMS_Charge::isModeOpen_any_snake() { return (modeMask() & G_ModeTable::openMask(G_ModeTable::OPEN_SNAKE)) != 0; }
+bool SMS_Charge::isModeOpen_any_fruit() { return (modeMask() & G_ModeTable::openMask(G_ModeTable::OPEN_FRUIT)) != 0; }
+bool SMS_Charge::isModeOpen_any_pair() { return (modeMask() & G_ModeTable::openMask(G_ModeTable::OPEN_PAIR)) != 0; }
 
 void SMS_Charge::setSwitches(const char* switches) {
     if (!switches) return;

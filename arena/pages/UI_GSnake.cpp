@@ -22,6 +22,7 @@
 #include "eng/ui/ImageView.h"
 #include "eng/ui/Text.h"
 #include "framework/G_AniPlayer.h"
+#include "framework/G_ModeTable.h"
 #include "framework/G_Music.h"
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
@@ -169,9 +170,7 @@ void UI_GSnake::doEnterStart() {
     resetShowInfo();
     resetShowRank();
     resetShowMap();
-    const int mode = G_GameRun::getShared()->m_modeIdx;
-    // The three-team mode has no track of its own: it plays the first snake track.
-    G_Music::getShared()->play_BG(mode == ModeData::MODE_SNAKE_TEAM ? 2 : mode + 2, true);
+    G_Music::getShared()->play_BG(G_ModeTable::track(G_GameRun::getShared()->m_modeIdx), true);
     SMS_Charge::sms_playAds_native(true);
 }
 
@@ -413,14 +412,13 @@ void UI_GSnake::reviveWorld() {
 }
 
 // The virus stages are entered from the level selection (its virus list), the others from the
-// pre-game page.
+// pre-game page: the mode table's screen to leave to.
 void UI_GSnake::leave(bool toMenu) {
+    const int mode = G_GameRun::getShared()->m_modeIdx;
     if (toMenu)
         leaveTo(G_RoundScreens::PAGE_MENU, 0);
-    else if (G_GameRun::getShared()->m_modeIdx == ModeData::MODE_SNAKE_VIRUS)
-        leaveTo(G_RoundScreens::PAGE_SELECT_LV, 1);
     else
-        leaveTo(G_RoundScreens::PAGE_PREPARE, 0);
+        leaveTo(G_ModeTable::leaveTo(mode), G_ModeTable::leaveIndex(mode));
 }
 
 void UI_GSnake::doGameOver(bool won) {

@@ -7,6 +7,7 @@
 #include "eng/ui/Button.h"
 #include "eng/ui/Text.h"
 #include "eng/ui/Widget.h"
+#include "framework/G_ModeTable.h"
 #include "framework/G_RoundStart.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/DifferencesLvData.h"
@@ -42,7 +43,6 @@ constexpr float kGlideStep = 30.0f;      // points per frame: 1500 per second
 constexpr float kSettleDistance = 10.0f;
 constexpr int kFlickFrames = 9;
 constexpr float kFlickSpeed = 5.0f;
-constexpr int kUnlockModes[] = {ModeData::MODE_SNAKE, ModeData::MODE_SNAKE_BOSS2, ModeData::MODE_SNAKE_BOSS1};
 
 G_GDMode* modes() { return G_GD::getShared()->getMode(); }
 
@@ -281,7 +281,7 @@ void UI_SelectLv::checkRwd() {
                 pop->setIn(Pop_LvRwd::makeCode(Pop_LvRwd::RWD_DIAMOND, reward), true);
             break;
         case LV_RWD_MODE:
-            if (reward >= 0 && reward <= 2) record->setUnlock(kUnlockModes[reward]);
+            if (G_ModeTable::modeOfUnlockCode(reward) >= 0) record->setUnlock(G_ModeTable::modeOfUnlockCode(reward));
             if (Pop_LvRwd* pop = Pop_LvRwd::getShared()) pop->setIn(Pop_LvRwd::makeCode(Pop_LvRwd::RWD_MODE, reward), true);
             break;
         case LV_RWD_CHEST:
