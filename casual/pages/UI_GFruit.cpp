@@ -260,10 +260,10 @@ void UI_GFruit::doGameOver(bool won) {
     run->m_resultTime = time;
     run->m_resultScore = score;
     run->m_resultStage = stage;
-    run->m_resultStats[3] = w->getCombo1_max();
-    run->m_resultStats[4] = w->getCombo2_times();
-    run->m_resultStats[5] = w->getCount_cut();
-    run->m_resultStats[6] = w->getCount_miss();
+    run->m_resultStats[G_GameRun::STAT_CHAIN_BEST] = w->getCombo1_max();
+    run->m_resultStats[G_GameRun::STAT_COMBOS] = w->getCombo2_times();
+    run->m_resultStats[G_GameRun::STAT_HITS] = w->getCount_cut();
+    run->m_resultStats[G_GameRun::STAT_MISSES] = w->getCount_miss();
 
     showStatistics(MUSIC_EF_FRUIT_STATISTIC);   // without it the round goes on as the popup's end would
 

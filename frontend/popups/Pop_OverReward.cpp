@@ -56,8 +56,9 @@ int Pop_OverReward::calcReward(int mode, int score, int kills, int reviveTimes, 
 int Pop_OverReward::calcReward() {
     const G_GameRun* run = G_GameRun::getShared();
     const auto* row = static_cast<const ModeData*>(G_GC::getShared()->get(G_GC::CFG_MODE, run->m_modeIdx));
-    return calcReward(run->m_modeIdx, run->m_resultScore, run->m_resultStats[0], run->m_reviveTimes,
-                      row ? row->rewardRate : 0.0f, row ? row->rewardCap : 0, G_GD::getShared()->getSnake()->m_level);
+    return calcReward(run->m_modeIdx, run->m_resultScore, run->m_resultStats[G_GameRun::STAT_KILLS],
+                      run->m_reviveTimes, row ? row->rewardRate : 0.0f, row ? row->rewardCap : 0,
+                      G_GD::getShared()->getSnake()->m_level);
 }
 
 bool Pop_OverReward::initShow() {
