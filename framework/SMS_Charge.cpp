@@ -7,6 +7,7 @@
 #include "eng/Director.h"
 #include "eng/Jni.h"
 #include "eng/Log.h"
+#include "framework/G_AdRequest.h"
 #include "framework/G_AdReward.h"
 #include "framework/G_ModeTable.h"
 #include "framework/G_Music.h"
@@ -20,9 +21,9 @@ constexpr int kSwitchDefaults[SMS_Charge::SWITCH_CNT] = {0, 0, 0, 1, 0, 0, 0, 0,
 }  // namespace
 
 int SMS_Charge::s_switchesInfo[SWITCH_CNT] = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0x7FFFFFFF, 1, 0, 0, 1, 0, 0, 0};
-int SMS_Charge::sms_isDoing = 0;
-std::function<void(int)> SMS_Charge::m_rwdAdCB;
-int SMS_Charge::m_rwdAdType = 0;
+int& SMS_Charge::sms_isDoing = G_AdRequest::s_shared.sdkWaiting;
+std::function<void(int)>& SMS_Charge::m_rwdAdCB = G_AdRequest::s_shared.sdkCallback;
+int& SMS_Charge::m_rwdAdType = G_AdRequest::s_shared.sdkAdId;
 std::string SMS_Charge::sms_savePath;
 
 namespace {

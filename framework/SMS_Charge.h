@@ -104,9 +104,10 @@ public:
     static void onWindowFocusChanged(int hasFocus);
 
     static int s_switchesInfo[SWITCH_CNT];
-    static int sms_isDoing;                        // 1 while an ad request waits for its answer
-    static std::function<void(int)> m_rwdAdCB;     // callback of the waiting ad request
-    static int m_rwdAdType;                        // ad id of the waiting request (0 when none waits)
+    // The request sent to the Java layer, in the one ad request holder (G_AdRequest).
+    static int& sms_isDoing;                       // 1 while an ad request waits for its answer
+    static std::function<void(int)>& m_rwdAdCB;    // callback of the waiting ad request
+    static int& m_rwdAdType;                       // ad id of the waiting request (0 when none waits)
     static std::string sms_savePath;
 
 private:

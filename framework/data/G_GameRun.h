@@ -1,5 +1,5 @@
 // The game-run state: what is going on right now (boot phase, the mode and stage being entered or
-// played, the running round's state and results, the one pending ad request, the banner request
+// played, the running round's state and results, the screen's ad request, the banner request
 // count, the social flag, the ad-offer switch copy, the earned-reward flag and anti-addiction
 // timing). A pooled singleton, never saved. Main thread only; the SDK natives post their work here.
 //
@@ -13,6 +13,7 @@
 #pragma once
 #include "framework/Export.h"
 
+#include "framework/G_AdRequest.h"
 #include "framework/G_SharedClass.h"
 
 namespace eng {
@@ -98,11 +99,11 @@ public:
     int m_resultStage = 0;
     int m_resultStats[kStatCnt] = {};
     int m_reviveTimes = 0;
-    // Ad request.
-    int m_buyKind = 0;
-    int m_buyType = 0;
-    int m_buyValue = 0;
-    int m_buyState = 0;   // 0 idle, 1 waiting for the answer, 2 earned and not yet consumed
+    // The screen's ad request, in the one ad request holder (G_AdRequest).
+    int& m_buyKind = G_AdRequest::s_shared.kind;
+    int& m_buyType = G_AdRequest::s_shared.adId;
+    int& m_buyValue = G_AdRequest::s_shared.value;
+    int& m_buyState = G_AdRequest::s_shared.state;   // 0 idle, 1 waiting for the answer, 2 earned
     int m_bannerShow = 0;
     bool m_fbConnected = false;
     bool m_adOffer = false;
@@ -114,7 +115,7 @@ public:
     static G_GameRun* s_pShared;
 
 private:
-    G_GameRun() = default;
+    G_GameRun() { G_AdRequest::s_shared.clearScreenRequest(); }
 };
 
 }  // namespace Y_Arcade
