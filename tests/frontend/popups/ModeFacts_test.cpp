@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "framework/data/G_GC.h"
+#include "frontend/popups/Pop_LvNext.h"
 #include "frontend/popups/Pop_ModeUnlock.h"
 #include "frontend/popups/Pop_OverStatistics.h"
 #include "frontend/popups/RoundPopupsTestEnv.h"
@@ -48,6 +50,18 @@ TEST_F(PopupModeFactsTest, StatisticTextsAndLevelModesOfEachMode) {
 TEST_F(PopupModeFactsTest, UnlockCodesNameModesZeroThreeAndTwo) {
     const int modes[] = {-1, 0, 3, 2, -1, -1};   // codes -1 to 4
     for (int code = -1; code <= 4; ++code) EXPECT_EQ(Pop_ModeUnlock::modeOf(code), modes[code + 1]) << code;
+}
+
+TEST_F(PopupModeFactsTest, LevelCountsOfTheLevelModesOnly) {
+    G_GC* gc = G_GC::getShared();
+    for (int mode = -1; mode <= 18; ++mode) {
+        int expected = 77;   // the caller's own count
+        if (mode == 1) expected = gc->getCnt(G_GC::CFG_VIRUS_SNAKE);
+        if (mode == 5) expected = gc->getCnt(G_GC::CFG_FRUIT_LV);
+        if (mode == 13) expected = gc->getCnt(G_GC::CFG_DIFFERENCES_LV);
+        EXPECT_EQ(Pop_LvNext::levelCountOf(mode, 77), expected) << mode;
+    }
+    EXPECT_GT(gc->getCnt(G_GC::CFG_VIRUS_SNAKE) * gc->getCnt(G_GC::CFG_FRUIT_LV) * gc->getCnt(G_GC::CFG_DIFFERENCES_LV), 0);
 }
 
 }  // namespace
