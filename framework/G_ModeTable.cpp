@@ -32,6 +32,15 @@ constexpr bool unlockCodesUnique() {
 }
 static_assert(unlockCodesUnique(), "two modes share an unlock popup code");
 
+// Each level selection's type belongs to one mode.
+constexpr bool levelSelectsUnique() {
+    for (const G_ModeTable::Row& a : G_ModeTable::kRows)
+        for (const G_ModeTable::Row& b : G_ModeTable::kRows)
+            if (a.mode != b.mode && a.levelSelect >= 0 && a.levelSelect == b.levelSelect) return false;
+    return true;
+}
+static_assert(levelSelectsUnique(), "two modes share a level selection");
+
 }  // namespace
 
 }  // namespace Y_Arcade

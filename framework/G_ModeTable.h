@@ -95,6 +95,12 @@ public:
         return row(mode) ? row(mode)->leaveTo : G_RoundScreens::PAGE_PREPARE;
     }
     static constexpr int levelSelect(int mode) { return row(mode) ? row(mode)->levelSelect : -1; }
+    // The mode of a level selection's type, -1 for a type no mode has.
+    static constexpr int modeOfLevelSelect(int type) {
+        for (const Row& r : kRows)
+            if (type >= 0 && r.levelSelect == type) return r.mode;
+        return -1;
+    }
     // The index leaveTo(mode) enters with: the level selection's type, else 0.
     static constexpr int leaveIndex(int mode) { return levelSelect(mode) >= 0 ? levelSelect(mode) : 0; }
     // Bit m set for each mode m of the group.

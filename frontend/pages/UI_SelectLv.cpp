@@ -63,22 +63,11 @@ bool readRow(int table, int lv, int& kind, int& reward) {
 }
 }  // namespace
 
-int UI_SelectLv::modeOf(int type) {
-    switch (type) {
-        case LV_FRUIT: return ModeData::MODE_FRUIT_LEVEL;
-        case LV_VIRUS: return ModeData::MODE_SNAKE_VIRUS;
-        case LV_DIFFERENCES: return ModeData::MODE_DIFFERENCES;
-        default: return -1;
-    }
-}
+int UI_SelectLv::modeOf(int type) { return G_ModeTable::modeOfLevelSelect(type); }
 
 int UI_SelectLv::tableOf(int type) {
-    switch (type) {
-        case LV_FRUIT: return G_GC::CFG_FRUIT_LV;
-        case LV_VIRUS: return G_GC::CFG_VIRUS_SNAKE;
-        case LV_DIFFERENCES: return G_GC::CFG_DIFFERENCES_LV;
-        default: return -1;
-    }
+    const G_ModeTable::Row* row = G_ModeTable::row(modeOf(type));
+    return row ? row->levelTable : -1;
 }
 
 int UI_SelectLv::levelCount(int type) {
