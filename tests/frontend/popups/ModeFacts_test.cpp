@@ -9,6 +9,7 @@
 #include "framework/data/G_GC.h"
 #include "frontend/popups/Pop_LvNext.h"
 #include "frontend/popups/Pop_ModeUnlock.h"
+#include "frontend/popups/Pop_OverReward.h"
 #include "frontend/popups/Pop_OverStatistics.h"
 #include "frontend/popups/RoundPopupsTestEnv.h"
 
@@ -62,6 +63,15 @@ TEST_F(PopupModeFactsTest, LevelCountsOfTheLevelModesOnly) {
         EXPECT_EQ(Pop_LvNext::levelCountOf(mode, 77), expected) << mode;
     }
     EXPECT_GT(gc->getCnt(G_GC::CFG_VIRUS_SNAKE) * gc->getCnt(G_GC::CFG_FRUIT_LV) * gc->getCnt(G_GC::CFG_DIFFERENCES_LV), 0);
+}
+
+TEST_F(PopupModeFactsTest, TheSnakeLevelBonusOfTheRoundRewardGoesToTheSnakeModesOnly) {
+    // 2 % of 5000 is 100; level 1 adds a tenth to a snake mode's reward; the sword pays by kills.
+    for (int mode = -1; mode <= 18; ++mode) {
+        const bool snake = mode == 0 || mode == 1 || mode == 2 || mode == 3 || mode == 17;
+        const int want = mode == 4 ? 1 : snake ? 110 : 100;
+        EXPECT_EQ(Pop_OverReward::calcReward(mode, 5000, 0, 0, 0.02f, 100, 1), want) << mode;
+    }
 }
 
 }  // namespace
