@@ -5,6 +5,7 @@
 #include "eng/Actions.h"
 #include "eng/ui/Button.h"
 #include "framework/G_FlyGold.h"
+#include "framework/G_ModeTable.h"
 #include "framework/data/G_AdIds.h"
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GD.h"
@@ -30,11 +31,6 @@ constexpr int kSwordCap = 300;
 constexpr int kSwordCapRevived = 60;
 constexpr int kSwordGoldPerKill = 5;
 
-bool isSnakeMode(int m) {
-    return m == ModeData::MODE_SNAKE || m == ModeData::MODE_SNAKE_VIRUS || m == ModeData::MODE_SNAKE_BOSS1 ||
-           m == ModeData::MODE_SNAKE_BOSS2 || m == ModeData::MODE_SNAKE_TEAM;
-}
-
 int gold() { return G_GD::getShared()->getBase()->getMoney(G_GDBase::MONEY_GOLD); }
 
 eng::Vec2 posOf(eng::Node* n) { return n ? n->getPosition() : eng::Vec2{0, 0}; }
@@ -48,7 +44,7 @@ int Pop_OverReward::calcReward(int mode, int score, int kills, int reviveTimes, 
     } else {
         const int base = std::max(1, static_cast<int>(rate * static_cast<float>(score)));
         reward = std::min(cap, base);
-        if (isSnakeMode(mode)) reward += static_cast<int>(snakeLv * 10 / 100.0 * reward);
+        if (G_ModeTable::family(mode) == G_ModeTable::FAMILY_SNAKE) reward += static_cast<int>(snakeLv * 10 / 100.0 * reward);
     }
     return std::max(1, reward);
 }
