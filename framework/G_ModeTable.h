@@ -77,14 +77,15 @@ public:
         OPEN_GROUP openGroup;
     };
 
+    static constexpr bool hasRow(int mode) { return mode >= 0 && mode < kModeCnt; }
     // The row of a mode, null outside 0-17.
-    static constexpr const Row* row(int mode) { return mode >= 0 && mode < kModeCnt ? &kRows[mode] : nullptr; }
+    static constexpr const Row* row(int mode) { return hasRow(mode) ? &kRows[mode] : nullptr; }
 
-    static constexpr bool isLevelMode(int mode) { return row(mode) && row(mode)->levelMode; }
-    static constexpr bool startsRound(int mode) { return row(mode) && row(mode)->startsRound; }
-    static constexpr int family(int mode) { return row(mode) ? row(mode)->family : FAMILY_NONE; }
-    static constexpr int track(int mode) { return row(mode) ? row(mode)->track : -1; }
-    static constexpr int unlockCode(int mode) { return row(mode) ? row(mode)->unlockCode : -1; }
+    static constexpr bool isLevelMode(int mode) { return hasRow(mode) && kRows[mode].levelMode; }
+    static constexpr bool startsRound(int mode) { return hasRow(mode) && kRows[mode].startsRound; }
+    static constexpr int family(int mode) { return hasRow(mode) ? kRows[mode].family : FAMILY_NONE; }
+    static constexpr int track(int mode) { return hasRow(mode) ? kRows[mode].track : -1; }
+    static constexpr int unlockCode(int mode) { return hasRow(mode) ? kRows[mode].unlockCode : -1; }
     // The mode of an unlock popup code, -1 for a code no mode has.
     static constexpr int modeOfUnlockCode(int code) {
         for (const Row& r : kRows)
@@ -92,9 +93,9 @@ public:
         return -1;
     }
     static constexpr G_RoundScreens::SCREEN_ID leaveTo(int mode) {
-        return row(mode) ? row(mode)->leaveTo : G_RoundScreens::PAGE_PREPARE;
+        return hasRow(mode) ? kRows[mode].leaveTo : G_RoundScreens::PAGE_PREPARE;
     }
-    static constexpr int levelSelect(int mode) { return row(mode) ? row(mode)->levelSelect : -1; }
+    static constexpr int levelSelect(int mode) { return hasRow(mode) ? kRows[mode].levelSelect : -1; }
     // The mode of a level selection's type, -1 for a type no mode has.
     static constexpr int modeOfLevelSelect(int type) {
         for (const Row& r : kRows)

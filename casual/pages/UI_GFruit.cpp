@@ -131,7 +131,7 @@ void UI_GFruit::resetShowGame() {
         m_gamePanel->addChild(world);
         m_world = world;
         m_world->reset();
-        m_world->setPlayTime((m_mode == 6 || m_mode == 7) ? 60 : -1);
+        m_world->setPlayTime((m_mode == ModeData::MODE_FRUIT_TIME || m_mode == ModeData::MODE_FRUIT_CLIMB) ? 60 : -1);
     }
     // The level's target score; a level without its row has none.
     m_target = -1;
@@ -154,7 +154,7 @@ void UI_GFruit::resetShowButton() {
 }
 
 void UI_GFruit::resetShowInfo() {
-    showNode(m_timePanel, m_mode == 6 || m_mode == 7);
+    showNode(m_timePanel, m_mode == ModeData::MODE_FRUIT_TIME || m_mode == ModeData::MODE_FRUIT_CLIMB);
     showNode(m_openPanel, m_mode == ModeData::MODE_FRUIT_GRID);
     showNode(m_markPanel, m_mode == ModeData::MODE_FRUIT_LEVEL);
     showNode(m_scorePanelLv, m_mode == ModeData::MODE_FRUIT_LEVEL);
@@ -351,7 +351,7 @@ void UI_GFruit::updateShowInfo() {
         }
     }
 
-    if (m_mode == 6 || m_mode == 7) {
+    if (m_mode == ModeData::MODE_FRUIT_TIME || m_mode == ModeData::MODE_FRUIT_CLIMB) {
         const int sec = int(m_world->getPlayTimer()->getRemaining());
         if (sec != m_shownSeconds) {
             m_shownSeconds = sec;

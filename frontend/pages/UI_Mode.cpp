@@ -213,8 +213,9 @@ void UI_Mode::doTouchAction_mode(int m) {
     run->m_modeIdx = m;
     if (gd->getMode()->isLocked(m)) {
         const int kind = modeRow(m)->unlockKind;
-        if (G_ModeTable::unlockCode(m) >= 0) {
-            if (G_UINode* pop = FrontScreens::get(FrontScreens::POP_MODE_UNLOCK)) pop->setIn(G_ModeTable::unlockCode(m), true);
+        const int code = G_ModeTable::unlockCode(m);
+        if (code >= 0) {
+            if (G_UINode* pop = FrontScreens::get(FrontScreens::POP_MODE_UNLOCK)) pop->setIn(code, true);
         } else if (kind == kKindNever) {
             // cannot be unlocked from its card
         } else if (run->m_adOffer) {

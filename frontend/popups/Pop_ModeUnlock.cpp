@@ -17,7 +17,9 @@ constexpr int kFirstPictureTag = 100;
 enum BUTTON { BTN_CLOSE = 0, BTN_VIRUS = 1, BTN_AD = 2, BTN_GOLD = 3 };
 }  // namespace
 
-int Pop_ModeUnlock::modeOf(int code) { return (code >= 0 && code < kCodeCnt) ? G_ModeTable::modeOfUnlockCode(code) : -1; }
+int Pop_ModeUnlock::modeOf(int code) {
+    return (code >= 0 && code < kCodeCnt) ? G_ModeTable::modeOfUnlockCode(code) : -1;
+}
 
 void Pop_ModeUnlock::setPageDoors(std::function<void()> goVirusLevels, std::function<void()> modesChanged) {
     s_goVirusLevels = std::move(goVirusLevels);

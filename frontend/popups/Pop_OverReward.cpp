@@ -44,7 +44,8 @@ int Pop_OverReward::calcReward(int mode, int score, int kills, int reviveTimes, 
     } else {
         const int base = std::max(1, static_cast<int>(rate * static_cast<float>(score)));
         reward = std::min(cap, base);
-        if (G_ModeTable::family(mode) == G_ModeTable::FAMILY_SNAKE) reward += static_cast<int>(snakeLv * 10 / 100.0 * reward);
+        const bool snake = G_ModeTable::family(mode) == G_ModeTable::FAMILY_SNAKE;
+        if (snake) reward += static_cast<int>(snakeLv * 10 / 100.0 * reward);
     }
     return std::max(1, reward);
 }

@@ -62,7 +62,8 @@ TEST_F(PopupModeFactsTest, LevelCountsOfTheLevelModesOnly) {
         if (mode == 13) expected = gc->getCnt(G_GC::CFG_DIFFERENCES_LV);
         EXPECT_EQ(Pop_LvNext::levelCountOf(mode, 77), expected) << mode;
     }
-    EXPECT_GT(gc->getCnt(G_GC::CFG_VIRUS_SNAKE) * gc->getCnt(G_GC::CFG_FRUIT_LV) * gc->getCnt(G_GC::CFG_DIFFERENCES_LV), 0);
+    for (int table : {G_GC::CFG_VIRUS_SNAKE, G_GC::CFG_FRUIT_LV, G_GC::CFG_DIFFERENCES_LV})
+        EXPECT_GT(gc->getCnt(table), 0) << table;
 }
 
 TEST_F(PopupModeFactsTest, TheSnakeLevelBonusOfTheRoundRewardGoesToTheSnakeModesOnly) {
