@@ -23,23 +23,15 @@ constexpr bool levelModesComplete() {
 }
 static_assert(levelModesComplete(), "a level mode needs its level table, its level selection and to leave there");
 
-// Each unlock popup code belongs to one mode.
-constexpr bool unlockCodesUnique() {
+// Each value >= 0 of the column belongs to one mode.
+constexpr bool uniqueIn(int G_ModeTable::Row::*column) {
     for (const G_ModeTable::Row& a : G_ModeTable::kRows)
         for (const G_ModeTable::Row& b : G_ModeTable::kRows)
-            if (a.mode != b.mode && a.unlockCode >= 0 && a.unlockCode == b.unlockCode) return false;
+            if (a.mode != b.mode && a.*column >= 0 && a.*column == b.*column) return false;
     return true;
 }
-static_assert(unlockCodesUnique(), "two modes share an unlock popup code");
-
-// Each level selection's type belongs to one mode.
-constexpr bool levelSelectsUnique() {
-    for (const G_ModeTable::Row& a : G_ModeTable::kRows)
-        for (const G_ModeTable::Row& b : G_ModeTable::kRows)
-            if (a.mode != b.mode && a.levelSelect >= 0 && a.levelSelect == b.levelSelect) return false;
-    return true;
-}
-static_assert(levelSelectsUnique(), "two modes share a level selection");
+static_assert(uniqueIn(&G_ModeTable::Row::unlockCode), "two modes share an unlock popup code");
+static_assert(uniqueIn(&G_ModeTable::Row::levelSelect), "two modes share a level selection");
 
 }  // namespace
 
