@@ -369,7 +369,9 @@ void UI_GCar::doGameOver(bool won) {
     run->m_resultTime = t;
     run->m_resultScore = score;
     run->m_resultStats[G_GameRun::STAT_KILLS] = kills;
-    showStatistics(MUSIC_EF_SWORD_STATISTIC);   // without the popup the results count as done
+    // The car has no statistics sound of its own: it plays the sword's. Without the popup the
+    // results count as done.
+    showStatistics(MUSIC_EF_SWORD_STATISTIC);
 
     G_GDMode* record = recordRound(won, run->m_stageIdx + 1, score, t);
     record->setKills(run->m_modeIdx, kills);
