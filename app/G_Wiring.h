@@ -3,7 +3,8 @@
 // doors: the front end's screen roles, the plant game's loading calls and the rounds (mode number
 // -> in-game page, and the round start through it).
 //
-// A game joins the app here: its in-game page's getShared() in the table of gamePage().
+// Adding a mode is one row in the mode table (framework/G_ModeTable.h, the mode's facts), one
+// entry here (its in-game page) and its own folders.
 #pragma once
 
 namespace Y_Arcade {

@@ -41,7 +41,7 @@ G_UINode* pageOf(int mode) {
 int G_RoundStart::start(int mode, int stage) { return startWithChoice(mode, stage, nullptr); }
 
 int G_RoundStart::startWithChoice(int mode, int stage, const std::function<void()>& chosen) {
-    if (mode < 0 || mode >= kModeCnt || mode == kPlantMode) {
+    if (!G_ModeTable::startsRound(mode)) {
         eng::log("round start: mode %d does not start this way", mode);
         return G_Doors::START_REFUSED;
     }

@@ -3,9 +3,9 @@
 // fills G_Doors::startRound with start(); the headless host's "start" verb reaches it.
 //
 // start(mode, stage):
-//   - the plant game (14) and modes outside 0-17 are refused (START_REFUSED, logged): the plant
-//     game has its own road from the mode list;
-//   - the level modes 1, 5 and 13 with a stage >= 0 start that level as the level selection does:
+//   - the modes the mode table says do not start this way (the plant game, 14: it has its own road
+//     from the mode list) and ids outside 0-17 are refused (START_REFUSED, logged);
+//   - the level modes (1, 5 and 13) with a stage >= 0 start that level as the level selection does:
 //     G_GameRun::reset(), stage := level, the in-game page (stop here when it is missing), mode,
 //     play count, analytics event round start;
 //   - every other call starts as the pre-game page does: mode, stage := the given stage or (when
@@ -27,14 +27,14 @@
 #pragma once
 #include <functional>
 
+#include "framework/G_ModeTable.h"
+
 namespace Y_Arcade {
 
 class G_RoundStart {
 public:
-    static constexpr int kPlantMode = 14;
-    static constexpr int kModeCnt = 18;   // modes 0-17
-
-    static bool isLevelMode(int mode) { return mode == 1 || mode == 5 || mode == 13; }
+    // The mode table's answer.
+    static bool isLevelMode(int mode) { return G_ModeTable::isLevelMode(mode); }
     static int start(int mode, int stage);   // a G_Doors::START_RESULT
     static int startWithChoice(int mode, int stage, const std::function<void()>& chosen);
 };

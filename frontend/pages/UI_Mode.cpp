@@ -10,6 +10,7 @@
 #include "eng/ui/ScrollView.h"
 #include "eng/ui/Text.h"
 #include "framework/G_Doors.h"
+#include "framework/G_ModeTable.h"
 #include "framework/G_Music.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_AdIds.h"
@@ -59,20 +60,6 @@ void setShown(eng::Node* node, bool shown) {
 
 void setText(eng::Node* node, const std::string& s) {
     if (auto* text = dynamic_cast<eng::ui::Text*>(node)) text->setString(s);
-}
-
-// The unlock popup's code of the modes it unlocks (0, 3, 2); -1 for the others.
-int unlockPopCode(int mode) {
-    switch (mode) {
-        case ModeData::MODE_SNAKE:
-            return 0;
-        case ModeData::MODE_SNAKE_BOSS2:
-            return 1;
-        case ModeData::MODE_SNAKE_BOSS1:
-            return 2;
-        default:
-            return -1;
-    }
 }
 
 }  // namespace
@@ -226,8 +213,9 @@ void UI_Mode::doTouchAction_mode(int m) {
     run->m_modeIdx = m;
     if (gd->getMode()->isLocked(m)) {
         const int kind = modeRow(m)->unlockKind;
-        if (unlockPopCode(m) >= 0) {
-            if (G_UINode* pop = FrontScreens::get(FrontScreens::POP_MODE_UNLOCK)) pop->setIn(unlockPopCode(m), true);
+        const int code = G_ModeTable::unlockCode(m);
+        if (code >= 0) {
+            if (G_UINode* pop = FrontScreens::get(FrontScreens::POP_MODE_UNLOCK)) pop->setIn(code, true);
         } else if (kind == kKindNever) {
             // cannot be unlocked from its card
         } else if (run->m_adOffer) {

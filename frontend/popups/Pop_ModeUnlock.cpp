@@ -1,6 +1,7 @@
 #include "frontend/popups/Pop_ModeUnlock.h"
 
 #include "eng/ui/Button.h"
+#include "framework/G_ModeTable.h"
 #include "framework/data/G_AdIds.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
@@ -13,11 +14,12 @@ namespace {
 constexpr int kGroupTag = 100;
 constexpr int kPicturesTag = 200;
 constexpr int kFirstPictureTag = 100;
-constexpr int kModes[Pop_ModeUnlock::kCodeCnt] = {0, 3, 2};
 enum BUTTON { BTN_CLOSE = 0, BTN_VIRUS = 1, BTN_AD = 2, BTN_GOLD = 3 };
 }  // namespace
 
-int Pop_ModeUnlock::modeOf(int code) { return (code >= 0 && code < kCodeCnt) ? kModes[code] : -1; }
+int Pop_ModeUnlock::modeOf(int code) {
+    return (code >= 0 && code < kCodeCnt) ? G_ModeTable::modeOfUnlockCode(code) : -1;
+}
 
 void Pop_ModeUnlock::setPageDoors(std::function<void()> goVirusLevels, std::function<void()> modesChanged) {
     s_goVirusLevels = std::move(goVirusLevels);

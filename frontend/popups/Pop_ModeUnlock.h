@@ -37,7 +37,7 @@ public:
     void doEnterStart() override;
 
     void doTouchAction_btn(int index);
-    // The mode of a code (0, 3, 2), -1 for other codes.
+    // The mode of a code in the mode table (0, 3, 2), -1 for other codes.
     static int modeOf(int code);
 
     // goVirusLevels: the head menu leaves and the virus level selection enters; modesChanged: the
