@@ -6,17 +6,18 @@
 namespace Y_Arcade {
 
 namespace {
-const char* const kNames[G_RoundScreens::SCREEN_CNT] = {"Pop_Pause", "Pop_Revive", "Pop_OverStatistics",
-                                                        "UI_SelectLv", "UI_Menu", "UI_Prepare"};
-G_ScreenRoles<G_RoundScreens::SCREEN_CNT>& roles() {
-    static G_ScreenRoles<G_RoundScreens::SCREEN_CNT> s_roles(kNames, false);
-    return s_roles;
-}
+constexpr G_ScreenRoles::ROLE kRoles[G_RoundScreens::SCREEN_CNT] = {
+    G_ScreenRoles::POP_PAUSE,      G_ScreenRoles::POP_REVIVE, G_ScreenRoles::POP_OVER_STATISTICS,
+    G_ScreenRoles::PAGE_SELECT_LV, G_ScreenRoles::PAGE_MENU,  G_ScreenRoles::PAGE_PREPARE};
+
+bool valid(int id) { return id >= 0 && id < G_RoundScreens::SCREEN_CNT; }
 }  // namespace
 
-void G_RoundScreens::set(SCREEN_ID id, std::function<G_UINode*()> build) { roles().set(id, std::move(build)); }
+void G_RoundScreens::set(SCREEN_ID id, std::function<G_UINode*()> build) {
+    if (valid(id)) G_ScreenRoles::set(kRoles[id], std::move(build));
+}
 
-G_UINode* G_RoundScreens::get(SCREEN_ID id) { return roles().get(id); }
+G_UINode* G_RoundScreens::get(SCREEN_ID id) { return valid(id) ? G_ScreenRoles::get(kRoles[id]) : nullptr; }
 
 bool G_RoundScreens::show(SCREEN_ID id, int index) {
     G_UINode* screen = get(id);
@@ -24,8 +25,10 @@ bool G_RoundScreens::show(SCREEN_ID id, int index) {
     return screen != nullptr;
 }
 
-const char* G_RoundScreens::nameOf(SCREEN_ID id) { return roles().nameOf(id); }
+const char* G_RoundScreens::nameOf(SCREEN_ID id) { return valid(id) ? G_ScreenRoles::nameOf(kRoles[id]) : ""; }
 
-void G_RoundScreens::clear() { roles().clear(); }
+void G_RoundScreens::clear() {
+    for (G_ScreenRoles::ROLE role : kRoles) G_ScreenRoles::set(role, nullptr);
+}
 
 }  // namespace Y_Arcade

@@ -1,14 +1,13 @@
 // The one door of every in-game page to the screens it opens or leaves to: the round popups
 // (pause, revive, statistics) and the pages a round leaves to (the level selection, the head
-// menu, the pre-game page). Those pages live on the floor above the in-game pages, so each screen
-// is a role filled at start-up by the wiring with the screen's getShared(); the popups go through
-// the same door, so a test can stand probes in for them. An empty role is a screen this build
-// does not have: get() gives null and logs once "<name> is not in this build", and the page skips
-// the step that would show it. A filled role that gives null (a screen that cannot be built) has
-// said why itself: it is skipped as well, without a second line.
+// menu, the pre-game page). Those screens live on floors above the in-game pages, so each is a
+// role of the one table of screen roles (G_ScreenRoles), filled by the wiring with the screen's
+// getShared(); the popups go through the same door, so a test can stand probes in for them. An
+// empty role is a screen this build does not have: get() gives null and logs once "<name> is not
+// in this build", and the page skips the step that would show it. A filled role that gives null
+// (a screen that cannot be built) has said why itself: it is skipped as well.
 //
-// Main thread only. The roles are process-wide and built on first use (the wiring fills them
-// from a static initialiser); clear() empties them (tests).
+// Main thread only. set() and clear() change the table's roles (the wiring, tests).
 #pragma once
 #include <functional>
 

@@ -1,6 +1,5 @@
 #include "frontend/pages/FrontScreens.h"
 
-#include "eng/Log.h"
 #include "framework/G_ScreenRoles.h"
 #include "framework/G_UINode.h"
 
@@ -8,53 +7,35 @@ namespace Y_Arcade {
 
 namespace {
 
-const char* const kNames[FrontScreens::SCREEN_CNT] = {
-    "UI_Achi",   "UI_Shop",        "UI_SignIn",      "UI_Prepare", "Pop_Setting",
-    "Pop_Gift",  "Pop_Event",      "Pop_Vip",        "Pop_HongbaoTip", "Pop_HongbaoBuy",
-    "Pop_Lucky", "Pop_Notice",     "Pop_Anti",       "Pop_ModeUnlock", "Pop_More",
+constexpr G_ScreenRoles::ROLE kRoles[FrontScreens::SCREEN_CNT] = {
+    G_ScreenRoles::PAGE_ACHI,       G_ScreenRoles::PAGE_SHOP,       G_ScreenRoles::PAGE_SIGN_IN,
+    G_ScreenRoles::PAGE_PREPARE,    G_ScreenRoles::POP_SETTING,     G_ScreenRoles::POP_GIFT,
+    G_ScreenRoles::POP_EVENT,       G_ScreenRoles::POP_VIP,         G_ScreenRoles::POP_HONGBAO_TIP,
+    G_ScreenRoles::POP_HONGBAO_BUY, G_ScreenRoles::POP_LUCKY,       G_ScreenRoles::POP_NOTICE,
+    G_ScreenRoles::POP_ANTI,        G_ScreenRoles::POP_MODE_UNLOCK, G_ScreenRoles::POP_MORE,
 };
 
-// Built on first use: the wiring fills the roles from a static initialiser of another file, which
-// may run before this file's own. A screen that cannot be built is reported as missing too.
-struct Roles {
-    G_ScreenRoles<FrontScreens::SCREEN_CNT> screens{kNames, true};
-    std::function<eng::Scene*()> plantHome;
-    bool plantHomeLogged = false;
-};
-
-Roles& roles() {
-    static Roles s_roles;
-    return s_roles;
-}
+bool valid(int id) { return id >= 0 && id < FrontScreens::SCREEN_CNT; }
 
 }  // namespace
 
-void FrontScreens::set(SCREEN_ID id, std::function<G_UINode*()> build) { roles().screens.set(id, std::move(build)); }
+void FrontScreens::set(SCREEN_ID id, std::function<G_UINode*()> build) {
+    if (valid(id)) G_ScreenRoles::set(kRoles[id], std::move(build));
+}
 
-G_UINode* FrontScreens::get(SCREEN_ID id) { return roles().screens.get(id); }
+G_UINode* FrontScreens::get(SCREEN_ID id) { return valid(id) ? G_ScreenRoles::get(kRoles[id]) : nullptr; }
 
-const char* FrontScreens::nameOf(SCREEN_ID id) { return roles().screens.nameOf(id); }
+const char* FrontScreens::nameOf(SCREEN_ID id) { return valid(id) ? G_ScreenRoles::nameOf(kRoles[id]) : ""; }
 
 void FrontScreens::setPlantHome(std::function<eng::Scene*()> build) {
-    roles().plantHome = std::move(build);
-    roles().plantHomeLogged = false;
+    G_ScreenRoles::setScene(G_ScreenRoles::SCENE_PLANT_ENTRY, std::move(build));
 }
 
-eng::Scene* FrontScreens::makePlantHome() {
-    Roles& all = roles();
-    eng::Scene* scene = all.plantHome ? all.plantHome() : nullptr;
-    if (!scene && !all.plantHomeLogged) {
-        all.plantHomeLogged = true;
-        eng::log("HomeScene is not in this build");
-    }
-    return scene;
-}
+eng::Scene* FrontScreens::makePlantHome() { return G_ScreenRoles::makeScene(G_ScreenRoles::SCENE_PLANT_ENTRY); }
 
 void FrontScreens::clear() {
-    Roles& all = roles();
-    all.screens.clear();
-    all.plantHome = nullptr;
-    all.plantHomeLogged = false;
+    for (G_ScreenRoles::ROLE role : kRoles) G_ScreenRoles::set(role, nullptr);
+    setPlantHome(nullptr);
 }
 
 }  // namespace Y_Arcade

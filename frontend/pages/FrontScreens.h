@@ -1,11 +1,11 @@
 // The screens the head menu and the mode list open (the other tab pages, the pre-game page, the
-// popups of the head bar and the plant game's home scene), each reached through a role: the front
-// end's doors fill every role at start-up with the screen's getShared() (FrontDoors::install, the
-// app's wiring for the plant home), and page tests fill them with probes. Asking an empty role
-// (a test that left it empty) gives null and logs once "<name> is not in this build", so the
-// caller skips the step that would show it.
+// popups of the head bar and the plant game's home scene): the front end's names for its part of
+// the one table of screen roles (G_ScreenRoles), which the wiring fills at start-up with each
+// screen's getShared() and page tests fill with probes. Asking an empty role (a test that left it
+// empty) gives null and logs once "<name> is not in this build", so the caller skips the step
+// that would show it; so does a role whose screen cannot be built.
 //
-// Main thread only. The roles are process-wide; clear() empties them (tests).
+// Main thread only. set() and clear() change the table's roles (the wiring, tests).
 #pragma once
 #include <functional>
 

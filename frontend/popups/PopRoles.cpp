@@ -5,19 +5,22 @@
 namespace Y_Arcade {
 
 namespace {
-const char* const kPopNames[PopRoles::ROLE_CNT] = {"Pop_Gift", "Pop_Shop", "Pop_More"};
-G_ScreenRoles<PopRoles::ROLE_CNT>& roles() {
-    static G_ScreenRoles<PopRoles::ROLE_CNT> s_roles(kPopNames, false);
-    return s_roles;
-}
+constexpr G_ScreenRoles::ROLE kRoles[PopRoles::ROLE_CNT] = {G_ScreenRoles::POP_GIFT, G_ScreenRoles::POP_SHOP,
+                                                            G_ScreenRoles::POP_MORE};
+
+bool valid(int id) { return id >= 0 && id < PopRoles::ROLE_CNT; }
 }  // namespace
 
-void PopRoles::set(ROLE id, std::function<G_UINode*()> build) { roles().set(id, std::move(build)); }
+void PopRoles::set(ROLE id, std::function<G_UINode*()> build) {
+    if (valid(id)) G_ScreenRoles::set(kRoles[id], std::move(build));
+}
 
-G_UINode* PopRoles::get(ROLE id) { return roles().get(id); }
+G_UINode* PopRoles::get(ROLE id) { return valid(id) ? G_ScreenRoles::get(kRoles[id]) : nullptr; }
 
-const char* PopRoles::nameOf(ROLE id) { return roles().nameOf(id); }
+const char* PopRoles::nameOf(ROLE id) { return valid(id) ? G_ScreenRoles::nameOf(kRoles[id]) : ""; }
 
-void PopRoles::clear() { roles().clear(); }
+void PopRoles::clear() {
+    for (G_ScreenRoles::ROLE role : kRoles) G_ScreenRoles::set(role, nullptr);
+}
 
 }  // namespace Y_Arcade

@@ -1,6 +1,7 @@
 #include "frontend/popups/Pop_ModeUnlock.h"
 
 #include "eng/ui/Button.h"
+#include "framework/G_Doors.h"
 #include "framework/data/G_AdIds.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
@@ -18,11 +19,6 @@ enum BUTTON { BTN_CLOSE = 0, BTN_VIRUS = 1, BTN_AD = 2, BTN_GOLD = 3 };
 }  // namespace
 
 int Pop_ModeUnlock::modeOf(int code) { return (code >= 0 && code < kCodeCnt) ? kModes[code] : -1; }
-
-void Pop_ModeUnlock::setPageDoors(std::function<void()> goVirusLevels, std::function<void()> modesChanged) {
-    s_goVirusLevels = std::move(goVirusLevels);
-    s_modesChanged = std::move(modesChanged);
-}
 
 bool Pop_ModeUnlock::initShow() {
     eng::Node* group = findWidget(m_panel, {kGroupTag});
@@ -53,7 +49,7 @@ void Pop_ModeUnlock::doTouchAction_btn(int index) {
             break;
         case BTN_VIRUS:
             setOut(true);
-            if (s_goVirusLevels) s_goVirusLevels();
+            if (const auto& door = G_Doors::get().goVirusLevels) door();
             break;
         case BTN_AD:
             if (mode >= 0) G_GameRun::getShared()->setBuyStart(ADS_KIND_REWARD, ADS_MODE_UNLOCK, mode);
@@ -67,7 +63,7 @@ void Pop_ModeUnlock::doTouchAction_btn(int index) {
                 if (!gd->getBase()->addMoney(G_GDBase::MONEY_GOLD, -kUnlockGold, true)) return;
                 gd->getMode()->setUnlock(mode);
             }
-            if (s_modesChanged) s_modesChanged();
+            if (const auto& door = G_Doors::get().modesChanged) door();
             setOut(true);
             break;
         }
