@@ -54,8 +54,4 @@ void registerRoundVerbs() {
         });
 }
 
-namespace {
-const bool kRoundVerbsRegistered = (registerRoundVerbs(), true);
-}  // namespace
-
 }  // namespace tazzle
