@@ -16,11 +16,11 @@ struct RoleInfo {
 };
 
 const RoleInfo kRoles[G_ScreenRoles::ROLE_CNT] = {
-    {"Pop_Pause", false},      {"Pop_Revive", false},     {"Pop_OverStatistics", false}, {"UI_SelectLv", false},
-    {"UI_Menu", false},        {"UI_Prepare", true},      {"UI_Achi", true},             {"UI_Shop", true},
-    {"UI_SignIn", true},       {"Pop_Setting", true},     {"Pop_Gift", true},            {"Pop_Event", true},
-    {"Pop_Vip", true},         {"Pop_HongbaoTip", true},  {"Pop_HongbaoBuy", true},      {"Pop_Lucky", true},
-    {"Pop_Notice", true},      {"Pop_Anti", true},        {"Pop_ModeUnlock", true},      {"Pop_More", true},
+    {"UI_Achi", true},       {"UI_Shop", true},           {"UI_SignIn", true},          {"UI_Prepare", true},
+    {"Pop_Setting", true},   {"Pop_Gift", true},          {"Pop_Event", true},          {"Pop_Vip", true},
+    {"Pop_HongbaoTip", true}, {"Pop_HongbaoBuy", true},   {"Pop_Lucky", true},          {"Pop_Notice", true},
+    {"Pop_Anti", true},      {"Pop_ModeUnlock", true},    {"Pop_More", true},           {"Pop_Pause", false},
+    {"Pop_Revive", false},   {"Pop_OverStatistics", false}, {"UI_SelectLv", false},     {"UI_Menu", false},
     {"Pop_Shop", false},
 };
 

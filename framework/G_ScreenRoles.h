@@ -2,8 +2,8 @@
 // lives on a floor above it (the head menu, the pre-game page, the round popups, the popups of the
 // head bar, the plant game's scenes). Each role is filled by the wiring (app/G_Wiring.cpp) with a
 // function that gives the screen (its getShared(), or a new scene); tests fill roles with probes.
-// G_RoundScreens, FrontScreens and PopRoles are the names their floors know a part of this table
-// by; a role two of them name (the pre-game page, the pack popup, the more-games popup) is one role.
+// G_RoundScreens, FrontScreens and PopRoles are this table under the names their floors know it
+// by; a role two of them use (the pre-game page, the pack popup, the more-games popup) is one role.
 //
 // Asking an empty role gives null and logs once "<name> is not in this build" (until the role is
 // filled again). A filled role that gives null has said why itself; the roles of the front end's
@@ -25,17 +25,12 @@ class G_UINode;
 class G_ScreenRoles {
 public:
     enum ROLE {
-        // The screens an in-game page opens or leaves to.
-        POP_PAUSE = 0,
-        POP_REVIVE,
-        POP_OVER_STATISTICS,
-        PAGE_SELECT_LV,
-        PAGE_MENU,
-        PAGE_PREPARE,
-        // The head menu's tabs and the popups of the head bar and the mode list.
-        PAGE_ACHI,
+        // The head menu's tabs, the pre-game page and the popups of the head bar and the mode list
+        // (FrontScreens names these, from 0).
+        PAGE_ACHI = 0,
         PAGE_SHOP,
         PAGE_SIGN_IN,
+        PAGE_PREPARE,
         POP_SETTING,
         POP_GIFT,
         POP_EVENT,
@@ -47,7 +42,13 @@ public:
         POP_ANTI,
         POP_MODE_UNLOCK,
         POP_MORE,
-        // The shop popup, opened over the pause popup.
+        // The other screens an in-game page opens or leaves to (and the pre-game page).
+        POP_PAUSE,
+        POP_REVIVE,
+        POP_OVER_STATISTICS,
+        PAGE_SELECT_LV,
+        PAGE_MENU,
+        // The shop popup, opened over the pause popup (with the pack and more-games popups).
         POP_SHOP,
         ROLE_CNT
     };

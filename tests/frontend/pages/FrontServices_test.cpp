@@ -202,7 +202,7 @@ TEST_F(FrontServicesTest, CheckPopupCreditsAndShows) {
     EXPECT_TRUE(mgr->hasPop());
 }
 
-// The front end's calls that the wiring puts behind the framework's FrontDoors::
+// The front end's calls that the wiring puts behind the framework's doors.
 TEST_F(FrontServicesTest, TheFrontEndsCallsBehindTheScreenDoors) {
 
     // The back key's question builds the head menu and answers false until it is shown.
