@@ -20,6 +20,8 @@
 // (`chosen`) stored once the in-game page has been asked for, also when there is none: the
 // pre-game page's start button stores the carousel's skin that way, so the button and the round
 // door share this one start.
+// startFrom(leaving, mode, stage) is the same start with `leaving` as the page that leaves for the
+// in-game page (the head menu, whose tab page is the one shown at the top).
 //
 // Decisions of this file:
 // - The pre-game page also stores the carousel's skin before it counts the play; a start that does
@@ -31,12 +33,18 @@
 
 namespace Y_Arcade {
 
+class G_UINode;
+
 class G_RoundStart {
 public:
     // The mode table's answer.
     static bool isLevelMode(int mode) { return G_ModeTable::isLevelMode(mode); }
     static int start(int mode, int stage);   // a G_Doors::START_RESULT
     static int startWithChoice(int mode, int stage, const std::function<void()>& chosen);
+    static int startFrom(G_UINode* leaving, int mode, int stage);
+
+private:
+    static int startRound(int mode, int stage, const std::function<void()>& chosen, G_UINode* from);
 };
 
 }  // namespace Y_Arcade

@@ -52,8 +52,4 @@ void registerRoundVerbs() {
         });
 }
 
-namespace {
-const bool kRoundVerbsRegistered = (registerRoundVerbs(), true);
-}  // namespace
-
 }  // namespace tazzle

@@ -203,10 +203,10 @@ void UI_GFruit::updateShowButton() {
 void UI_GFruit::updateShowGame(float dt) {
     if (checkRunState() || !m_world) return;
     m_world->update(dt);
-    G_GameRun* run = G_GameRun::getShared();
-    if (m_mode == ModeData::MODE_FRUIT_LEVEL && m_target >= 0 && m_world->getScore() >= m_target &&
-        run->m_runState == G_GameRun::RUN_PLAYING)
-        run->m_runState = G_GameRun::RUN_OVER_WIN;
+    // A level whose target is reached is won, whatever the update wrote: a cut during a bomb's
+    // explosion may reach it in the update that ends the explosion (the world's revive offer).
+    if (m_mode == ModeData::MODE_FRUIT_LEVEL && m_target >= 0 && m_world->getScore() >= m_target)
+        G_GameRun::getShared()->m_runState = G_GameRun::RUN_OVER_WIN;
 }
 
 bool UI_GFruit::checkRunState() {

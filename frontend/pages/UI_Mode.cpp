@@ -12,6 +12,7 @@
 #include "framework/G_Doors.h"
 #include "framework/G_ModeTable.h"
 #include "framework/G_Music.h"
+#include "framework/G_RoundStart.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_AdIds.h"
 #include "framework/data/G_GC.h"
@@ -235,17 +236,7 @@ void UI_Mode::doTouchAction_mode(int m) {
                     if (UI_SelectLv* page = UI_SelectLv::getShared()) page->setIn(UI_SelectLv::LV_VIRUS, true);
                 });
             } else {
-                G_UINode* page = G_Doors::get().gamePage ? G_Doors::get().gamePage(m) : nullptr;
-                if (!page) {
-                    eng::log("mode %d has no in-game page in this build", m);
-                    return;
-                }
-                run->reset();
-                run->m_stageIdx = 0;
-                gd->getBase()->addPlayTimes();
-                SMS_Charge::firebaseEvents(FIREBASE_ROUND_START, m, 0, 0, 0, 0);
-                page->prepareLoad();
-                leaveMenu([page] { page->setIn(0, true); });
+                G_RoundStart::startFrom(UI_Menu::getShared(), m, 0);   // the first level, as the level selection starts it
             }
             break;
         case ModeData::MODE_FRUIT_LEVEL:

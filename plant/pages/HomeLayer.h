@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 
+#include "framework/G_ScreenRoles.h"
 #include "plant/base/LayerBase.h"
 
 namespace eng {
@@ -59,7 +60,7 @@ private:
     friend class LayerBase;
     void showAntiNotice();
     static void releaseLawnLists();
-    void leaveTo(const std::function<eng::Scene*()>& door, bool resetRound);
+    void leaveTo(Y_Arcade::G_ScreenRoles::SCENE scene, bool resetRound);
 
     eng::ui::TextAtlas* m_levelLabel = nullptr;
     eng::ui::TextAtlas* m_moneyLabel = nullptr;

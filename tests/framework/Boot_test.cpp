@@ -3,6 +3,7 @@
 // red-envelope popup are reached through the screens' doors; here a probe screen stands behind
 // them, as a headless front end would.
 #include <gtest/gtest.h>
+#include <jni.h>
 
 #include <algorithm>
 #include <string>
@@ -14,6 +15,7 @@
 #include "eng/Sprite.h"
 #include "eng/View.h"
 #include "eng/host.h"
+#include "framework/AppDelegate.h"
 #include "framework/G_Doors.h"
 #include "framework/G_File.h"
 #include "framework/G_GameLayer.h"
@@ -28,6 +30,10 @@
 #include "framework/data/G_GameRun.h"
 #include "testing/ImageFiles.h"
 #include "testing/TempDir.h"
+
+// The native entry of a headless app without the floors above the framework: no wiring, so every
+// door is the null door; the library's own entry installs the wiring first (app/AppEntry.h).
+extern "C" void eng_app_init(JNIEnv*) { Y_Arcade::AppDelegate::start(); }
 
 using namespace Y_Arcade;
 using screens_test::fixture;

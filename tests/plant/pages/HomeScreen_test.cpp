@@ -9,16 +9,16 @@
 #include "eng/Jni.h"
 #include "eng/Scene.h"
 #include "eng/host.h"
+#include "framework/G_Doors.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_GameRun.h"
 #include "frontend/popups/Pop_Anti.h"
 #include "plant/battle/BattleFixture.h"
-#include "plant/battle/PlantDoors.h"
 #include "plant/mini/MiniGameLayer.h"
 #include "plant/pages/GameScene.h"
 #include "plant/pages/HomeLayer.h"
 #include "plant/pages/HomeScene.h"
-#include "plant/pages/PlantPages.h"
+#include "plant/pages/PlantScenes.h"
 #include "plant/popups/MoneyGift.h"
 #include "plant/popups/SunShineGift.h"
 
@@ -40,11 +40,11 @@ class HomeScreenTest : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        PlantPages::install();
+        fillPlantScenes();
     }
     void TearDown() override {
-        PlantDoors::antiNotice = nullptr;
-        PlantDoors::upgradeScene = nullptr;
+        Y_Arcade::G_Doors::clear();
+        Y_Arcade::G_ScreenRoles::clear();
         G_GameRun::getShared()->m_antiState = 0;
         SMS_Charge::resetSwitches();
         BattleFixture::TearDown();
@@ -151,13 +151,14 @@ TEST_F(HomeScreenTest, BackPopsToTheAppsSceneWithTheBannerAgain) {
 
 TEST_F(HomeScreenTest, UpgradeLeadsThroughTheFadeAndDoesNothingWithoutTheScreen) {
     HomeLayer* layer = enterHome();
-    PlantDoors::upgradeScene = nullptr;
+    Y_Arcade::G_ScreenRoles::setScene(Y_Arcade::G_ScreenRoles::SCENE_PLANT_UPGRADE, nullptr);
     click(layer, HomeLayer::BTN_UPGRADE);
     step(40);
     EXPECT_EQ(running(), home);
     EXPECT_TRUE(gd()->getIsCanClick());
     eng::Scene* upgrade = nullptr;
-    PlantDoors::upgradeScene = [&upgrade]() -> eng::Scene* { return upgrade = eng::Scene::create(); };
+    Y_Arcade::G_ScreenRoles::setScene(Y_Arcade::G_ScreenRoles::SCENE_PLANT_UPGRADE,
+                                      [&upgrade]() -> eng::Scene* { return upgrade = eng::Scene::create(); });
     click(layer, HomeLayer::BTN_UPGRADE);
     EXPECT_FALSE(gd()->getIsCanClick());
     step(30);
@@ -209,7 +210,7 @@ TEST_F(HomeScreenTest, FlowerBoostIsBoughtWithAnAdOnlyWhenItHasRunOut) {
 
 TEST_F(HomeScreenTest, AntiNoticeOnlyWhenSwitchedOnAndUsedUpAndOnlyOnce) {
     int built = 0;
-    PlantDoors::antiNotice = [&built]() -> eng::Node* {
+    Y_Arcade::G_Doors::get().antiNotice = [&built]() -> eng::Node* {
         ++built;
         return eng::Node::create();
     };
@@ -240,7 +241,7 @@ TEST_F(HomeScreenTest, AntiNoticeOnlyWhenSwitchedOnAndUsedUpAndOnlyOnce) {
 TEST_F(HomeScreenTest, UnderTheAppsNoticeTheEdgeButtonsAnswerAndBackLeaves) {
     eng::jni::addStandIn(kSdk, "exitGame", "()V", [](const std::vector<jint>&) { return 0; });
     eng::jni::addStandIn(kSdk, "playAds_reward", "(II)V", [](const std::vector<jint>&) { return 0; });
-    PlantDoors::antiNotice = []() -> eng::Node* {
+    Y_Arcade::G_Doors::get().antiNotice = []() -> eng::Node* {
         Y_Arcade::Pop_Anti* anti = Y_Arcade::Pop_Anti::getShared();
         return anti ? anti->showInPlace() : nullptr;
     };
