@@ -221,6 +221,7 @@ TEST_F(GDTest, AFailedSaveLogsOneLineNamingTheFile) {
 
 TEST_F(GDTest, RegistrySlots) {
     G_GD* gd = G_GD::getShared();
+    gd->load(-1);   // as at loading: no files yet
     EXPECT_EQ(gd, G_GD::getShared());
     for (int s = 0; s < G_GD::GD_CNT; ++s) ASSERT_NE(gd->m_datas[s], nullptr);
     EXPECT_EQ(gd->m_datas[G_GD::GD_EVENT]->getFileName(), "gd_event.sav");
@@ -248,6 +249,7 @@ TEST_F(GDTest, RegistrySlots) {
 
 TEST_F(GDTest, DeletingTheBaseFileKeepsTheOtherProgress) {
     G_GD* gd = G_GD::getShared();
+    gd->load(-1);
     gd->getBase()->m_money[0] = 1000;
     gd->getSnake()->setSkin(1);
     gd->save(-1);
