@@ -1,5 +1,6 @@
 #include "framework/data/G_GC.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -29,6 +30,7 @@ const char* const kFiles[G_GC::CFG_CNT] = {
     "vip.bin",      "event.bin",       "friut_level0.bin", "differences_level0.bin"};
 
 // The ranges values are held to before anything is sized from them (see the header).
+constexpr int kMaxRows = 1024;
 constexpr int kMaxTab = 9;
 constexpr int kMaxSeconds = 3600;
 constexpr float kMaxRewardRate = 1000.0f;
@@ -189,6 +191,14 @@ void G_GC::loadTable(int table, ReadFields read, HoldFields hold) {
         }
         return;
     }
+    if (rows.size() > static_cast<size_t>(kMaxRows)) {
+        for (size_t i = static_cast<size_t>(kMaxRows); i < rows.size(); ++i) delete rows[i];
+        rows.resize(static_cast<size_t>(kMaxRows));
+        if (!m_rowsCutLogged[table]) {
+            m_rowsCutLogged[table] = true;
+            eng::log("G_GC: table data/%s cut to %d rows", kFiles[table], kMaxRows);
+        }
+    }
     for (T* r : rows) {
         RowBounds bounds(*this, table, static_cast<int>(m_datas[table].size()));
         hold(bounds, *r);
@@ -281,6 +291,7 @@ void G_GC::load_skin(int table) {
         r.bodyFrames = f.readInt();
         r.offer = f.readInt();
     }, [](RowBounds& b, SkinData& r) {
+        b.hold(r.price, 0, INT_MAX, "price");
         b.hold(r.headHeight, 0, kMaxHeadHeight, "headHeight");
         b.hold(r.bodyFrames, -1, kMaxBodyFrames, "bodyFrames");
     });

@@ -179,7 +179,7 @@ TEST_F(GCTest, ValuesOutsideTheirRangesAreHeldAndLoggedOncePerTable) {
     put("differences_level0.bin", Bytes().i(0).i(1).i(INT_MAX).i(INT_MAX).i(0).i(0).i(0).i(1).i(10).i(9).i(0).i(0));
     put("mode.bin", Bytes().i(0).i(INT_MAX).i(0).s("").s("").s("").i(0).i(0).i(0).i(0).i(INT_MIN).s("").s("").s("")
                         .s("").s("").s("").f(nan).i(-1));
-    put("skin_snake.bin", Bytes().i(0).i(0).s("").i(0).i(0).i(INT_MAX).i(INT_MIN).i(0));
+    put("skin_snake.bin", Bytes().i(0).i(0).s("").i(0).i(INT_MIN).i(INT_MAX).i(INT_MIN).i(0));
     put("vip.bin", Bytes().i(0).i(5).i(100).i(1));   // inside: no line
     eng::clearLog();
     G_GC::getShared()->load();
@@ -214,6 +214,7 @@ TEST_F(GCTest, ValuesOutsideTheirRangesAreHeldAndLoggedOncePerTable) {
     EXPECT_EQ(m->timeLimit, 0);
     EXPECT_EQ(m->rewardRate, 0.0f);
     EXPECT_EQ(m->rewardCap, 0);
+    EXPECT_EQ(row<SkinData>(G_GC::CFG_SKIN_SNAKE, 0)->price, 0);   // still free, and never negated past INT_MAX
     EXPECT_EQ(row<SkinData>(G_GC::CFG_SKIN_SNAKE, 0)->headHeight, 1000);
     EXPECT_EQ(row<SkinData>(G_GC::CFG_SKIN_SNAKE, 0)->bodyFrames, -1);
 
@@ -269,6 +270,25 @@ TEST_F(GCTest, RowsOutsideATableGiveADefaultRecordAndLogOnce) {
     for (const std::string& l : eng::logLines()) vipLines += l.find("table 10") != std::string::npos;
     EXPECT_EQ(vipLines, 1);
     EXPECT_EQ(row<VipData>(G_GC::CFG_VIP, 0)->progNeed, 5);
+}
+
+// A table of more rows than any game uses keeps its first 1024, with one line naming it.
+TEST_F(GCTest, ATableKeepsAtMost1024RowsALoad) {
+    Bytes names;
+    for (int r = 0; r < 5000; ++r) names.i(r).s("N" + std::to_string(r));
+    put("name_snake.bin", names);
+    put("vip.bin", Bytes().i(0).i(5).i(100).i(1));
+    eng::clearLog();
+    G_GC* gc = G_GC::getShared();
+    gc->load();
+    gc->load();
+    EXPECT_EQ(gc->getCnt(G_GC::CFG_NAME_SNAKE), 2048);
+    EXPECT_EQ(row<TextData>(G_GC::CFG_NAME_SNAKE, 1023)->text, "N1023");
+    EXPECT_EQ(row<TextData>(G_GC::CFG_NAME_SNAKE, 1024)->text, "N0") << "the second load's rows follow";
+    EXPECT_EQ(gc->getCnt(G_GC::CFG_VIP), 2);
+    int lines = 0;
+    for (const std::string& line : eng::logLines()) lines += line == "G_GC: table data/name_snake.bin cut to 1024 rows";
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace
