@@ -165,4 +165,49 @@ TEST_F(GDSkinTest, AMissingTableKeepsEveryStoredSkinAndTheFileLength) {
     EXPECT_EQ(s.getCount(), 0);
 }
 
+// A skin table cut short at the next start counts as missing, so the record keeps every stored
+// skin; a record made before the tables were read takes its count from them when it loads.
+TEST_F(GDSkinTest, ACutTableOrARecordMadeBeforeTheTablesKeepsEveryStoredSkin) {
+    std::vector<uint8_t> snakeFile;
+    {
+        G_GDSnake s;
+        s.doSkinGot(7);
+        s.doSkinGot(20);
+        s.setSkin(20);
+        s.addLv(0);
+        snakeFile = bytesOf(s);
+    }
+    ASSERT_EQ(snakeFile.size(), 100u);
+
+    const std::string res = tempDir();
+    eng::Files::shared()->createDirectory(res + "data");
+    const std::vector<uint8_t> table = datatest::readFile(TAZZLE_RES_DIR "/data/skin_snake.bin");
+    datatest::writeFile(res + "data/skin_snake.bin", std::vector<uint8_t>(table.begin(), table.begin() + table.size() / 2));
+    G_GC::getShared()->unload();
+    eng::Files::shared()->setResourceRoot(res);
+    G_GC::getShared()->load();
+    EXPECT_EQ(G_GC::getShared()->getCnt(G_GC::CFG_SKIN_SNAKE), 0);
+    {
+        G_GDSnake s;
+        EXPECT_FALSE(s.load());
+        EXPECT_EQ(s.getCount(), 21);
+        EXPECT_EQ(s.m_skin, 20);
+        EXPECT_EQ(bytesOf(s), snakeFile);
+    }
+
+    G_GDSnake early;   // no tables yet
+    EXPECT_EQ(early.getCount(), 0);
+    G_GC::getShared()->unload();
+    eng::Files::shared()->setResourceRoot(TAZZLE_RES_DIR);
+    G_GC::getShared()->load();
+    EXPECT_FALSE(early.load());
+    EXPECT_EQ(early.getCount(), 21);
+    EXPECT_TRUE(early.isOwned(1));
+    EXPECT_TRUE(early.isOwned(7));
+    EXPECT_TRUE(early.isOwned(20));
+    EXPECT_EQ(early.m_skin, 20);
+    EXPECT_EQ(early.m_level, 1);
+    EXPECT_EQ(bytesOf(early), snakeFile);
+}
+
 }  // namespace

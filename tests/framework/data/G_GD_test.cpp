@@ -260,6 +260,43 @@ TEST_F(GDTest, DeletingTheBaseFileKeepsTheOtherProgress) {
     EXPECT_EQ(gd->getSnake()->m_skin, 1);
 }
 
+// Before the boot has loaded them, the registry's records write nothing, whatever saves: the exit
+// save, a record's own save after a change, a reset's save. Once loaded they save as before.
+TEST_F(GDTest, ARecordOfTheRegistryIsWrittenOnlyOnceLoaded) {
+    {
+        G_GDBase b;
+        b.m_money[0] = 5000;
+        G_GDSnake s;
+        s.doSkinGot(9);
+        s.addLv(0);
+        EXPECT_FALSE(b.save());
+    }
+    std::vector<std::vector<uint8_t>> before;
+    const char* files[] = {"gd_base.sav", "gd_snake.sav"};
+    for (const char* f : files) before.push_back(datatest::readFile(dir + f));
+    ASSERT_EQ(before[0].size(), 225u);
+
+    G_GD* gd = G_GD::getShared();
+    EXPECT_FALSE(gd->getBase()->isLoaded());
+    gd->getBase()->addMoney(G_GDBase::MONEY_GOLD, 10, true);
+    gd->getSnake()->setSkin(3);
+    gd->getMode()->save();
+    gd->save(-1);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(datatest::readFile(dir + files[i]), before[i]) << files[i];
+    EXPECT_FALSE(datatest::fileExists(dir + "gd_mode.sav"));
+    EXPECT_FALSE(datatest::fileExists(dir + "gd_achi.sav"));
+
+    gd->load(-1);
+    EXPECT_EQ(gd->getBase()->m_money[0], 5000);
+    EXPECT_TRUE(gd->getSnake()->isOwned(9));
+    gd->getBase()->addMoney(G_GDBase::MONEY_GOLD, 10, true);
+    gd->save(-1);
+    G_GDBase back;
+    EXPECT_FALSE(back.load());
+    EXPECT_EQ(back.m_money[0], 5010);
+    EXPECT_TRUE(datatest::fileExists(dir + "gd_mode.sav")) << "a record whose file was absent is written once loaded";
+}
+
 TEST_F(GDTest, ResourceVersions) {
     G_GDResConfig r;
     EXPECT_EQ(r.getFileName(), "resConfig.sav");
