@@ -272,7 +272,7 @@ void G_GC::load_mode() {
         r.rewardRate = f.readFloat();
         r.rewardCap = f.readInt();
     }, [](RowBounds& b, ModeData& r) {
-        b.hold(r.tab, 0, kMaxTab, "tab");
+        b.hold(r.tab, -1, kMaxTab, "tab");
         b.hold(r.timeLimit, 0, kMaxSeconds, "timeLimit");
         b.hold(r.rewardRate, 0.0f, kMaxRewardRate, "rewardRate");
         b.hold(r.rewardCap, 0, kMaxAmount, "rewardCap");

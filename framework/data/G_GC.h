@@ -12,7 +12,7 @@
 //
 // Values that size work or enter sums are held to a range as they are read; the first value of a
 // table that had to be held is logged once per table name ("G_GC: table data/<file> row R <field> V
-// held to W"; a float that is not a number goes to the low end). The ranges: mode tab 0-9,
+// held to W"; a float that is not a number goes to the low end). The ranges: mode tab -1-9,
 // timeLimit 0-3600 (0 counts up, as any value <= 0 did), rewardRate 0-1000, rewardCap 0-1000000;
 // skin price 0-INT_MAX (a price of 0 or less was free, and stays so), headHeight 0-1000, bodyFrames
 // -1-64; virus growLimit 0-500, virusMass 0-10000, virusCount 0-100, splitCount 0-10, splitTime
