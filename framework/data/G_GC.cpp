@@ -176,33 +176,36 @@ void G_GC::loadTable(int table, ReadFields read, HoldFields hold) {
         return;
     }
     // Every record starts with a fixed-width field, so each pass consumes bytes or over-reads.
-    std::vector<T*> rows;
+    std::vector<G_GameCfg*>& rows = m_datas[table];
+    const size_t first = rows.size();   // a second load appends
     while (!f.isReadOver()) {
         T* r = new T();
         read(f, *r);
         rows.push_back(r);
     }
+    auto dropFrom = [&rows](size_t at) {
+        for (size_t i = at; i < rows.size(); ++i) delete rows[i];
+        rows.resize(at);
+    };
     if (f.isOverLoad()) {
         // Not whole rows: the file is damaged, and the table counts as missing.
-        for (T* r : rows) delete r;
+        dropFrom(first);
         if (!m_damageLogged[table]) {
             m_damageLogged[table] = true;
             eng::log("G_GC: table data/%s damaged", kFiles[table]);
         }
         return;
     }
-    if (rows.size() > static_cast<size_t>(kMaxRows)) {
-        for (size_t i = static_cast<size_t>(kMaxRows); i < rows.size(); ++i) delete rows[i];
-        rows.resize(static_cast<size_t>(kMaxRows));
+    if (rows.size() - first > static_cast<size_t>(kMaxRows)) {
+        dropFrom(first + static_cast<size_t>(kMaxRows));
         if (!m_rowsCutLogged[table]) {
             m_rowsCutLogged[table] = true;
             eng::log("G_GC: table data/%s cut to %d rows", kFiles[table], kMaxRows);
         }
     }
-    for (T* r : rows) {
-        RowBounds bounds(*this, table, static_cast<int>(m_datas[table].size()));
-        hold(bounds, *r);
-        m_datas[table].push_back(r);
+    for (size_t i = first; i < rows.size(); ++i) {
+        RowBounds bounds(*this, table, static_cast<int>(i));
+        hold(bounds, *static_cast<T*>(rows[i]));
     }
 }
 
