@@ -11,7 +11,18 @@ using datatest::Bytes;
 
 namespace {
 
-using GDSkinTest = datatest::DataFixture;
+class GDSkinTest : public datatest::DataFixture {
+protected:
+    // The file of a snake record with skins 7 and 20 bought, skin 20 chosen and level 1.
+    std::vector<uint8_t> snakeWithTwoBought() {
+        G_GDSnake s;
+        s.doSkinGot(7);
+        s.doSkinGot(20);
+        s.setSkin(20);
+        s.addLv(0);
+        return bytesOf(s);
+    }
+};
 
 TEST_F(GDSkinTest, FreshRecordsOwnTheFreeSkinsAndFileSizes) {
     G_GDSnake snake;
@@ -131,14 +142,9 @@ TEST_F(GDSkinTest, AMissingTableGivesAnEmptyRecord) {
 }
 
 TEST_F(GDSkinTest, AMissingTableKeepsEveryStoredSkinAndTheFileLength) {
-    std::vector<uint8_t> snakeFile, pairFile;
+    const std::vector<uint8_t> snakeFile = snakeWithTwoBought();
+    std::vector<uint8_t> pairFile;
     {
-        G_GDSnake s;
-        s.doSkinGot(7);
-        s.doSkinGot(20);
-        s.setSkin(20);
-        s.addLv(0);
-        snakeFile = bytesOf(s);
         G_GDPair p;
         p.doSkinGot(3);
         pairFile = bytesOf(p);
@@ -168,15 +174,7 @@ TEST_F(GDSkinTest, AMissingTableKeepsEveryStoredSkinAndTheFileLength) {
 // A skin table cut short at the next start counts as missing, so the record keeps every stored
 // skin; a record made before the tables were read takes its count from them when it loads.
 TEST_F(GDSkinTest, ACutTableOrARecordMadeBeforeTheTablesKeepsEveryStoredSkin) {
-    std::vector<uint8_t> snakeFile;
-    {
-        G_GDSnake s;
-        s.doSkinGot(7);
-        s.doSkinGot(20);
-        s.setSkin(20);
-        s.addLv(0);
-        snakeFile = bytesOf(s);
-    }
+    const std::vector<uint8_t> snakeFile = snakeWithTwoBought();
     ASSERT_EQ(snakeFile.size(), 100u);
 
     const std::string res = tempDir();
