@@ -345,6 +345,7 @@ TEST_F(BootTest, ShutdownSavesEverythingReleasesScreensThenFreesThePoolInOrder) 
     std::string dir = G_File::getWritablePath();
     const char* files[] = {"gd_base.sav", "gd_mode.sav",  "gd_snake.sav", "gd_pair.sav", "gd_sword.sav",
                            "gd_car.sav",  "gd_fruit.sav", "gd_knife.sav", "gd_achi.sav", "gd_event.sav"};
+    G_GD::getShared()->load(G_GD::GD_CNT);   // as the loading step does: only loaded records are saved
     for (const char* f : files) std::remove((dir + f).c_str());   // nothing changed, nothing saved yet
     eng::clearLog();
 

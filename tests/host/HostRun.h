@@ -26,10 +26,11 @@
 
 namespace hosttest {
 
-// Runs the host for `frames` ticks on the script, on 2026-01-<day>; the writable folder is dir/w.
-// The printed lines; the exit code in `code` and, where asked, the error stream in `err`.
+// Runs the host for `frames` ticks on the script, on 2026-01-<day>; the writable folder is dir/w and
+// the resource tree `res` (the shipped one unless told). The printed lines; the exit code in `code`
+// and, where asked, the error stream in `err`.
 inline std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int frames, int& code,
-                           int day = 15, std::string* err = nullptr) {
+                           int day = 15, std::string* err = nullptr, const std::string& res = TAZZLE_RES_DIR) {
     eng::testing::fixDate(2026, 1, day);
     std::ofstream(dir.file("run.txt")) << script;
     const std::string writable = dir.file("w");
@@ -37,7 +38,7 @@ inline std::string runHost(const eng::testing::TempDir& dir, const std::string& 
     const std::string count = std::to_string(frames);
     const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", count.c_str()};
     std::ostringstream out, errs;
-    code = tazzle::HostApp::main(7, argv, TAZZLE_RES_DIR, out, errs);
+    code = tazzle::HostApp::main(7, argv, res, out, errs);
     if (err) *err = errs.str();
     return out.str();
 }
@@ -93,7 +94,7 @@ inline void takeOnlineRewards(const eng::testing::TempDir& dir, int day = 15) {
 // `code` is the child's exit code (-1 when it did not exit). The child ends through exit(), so a
 // leak check of the sanitizers runs on it and fails its exit code.
 inline std::string runHostInChild(const eng::testing::TempDir& dir, const std::string& script, int frames, int& code,
-                                  int day = 15) {
+                                  int day = 15, const std::string& res = TAZZLE_RES_DIR) {
     code = -1;
     std::cout.flush();
     std::fflush(nullptr);
@@ -101,7 +102,7 @@ inline std::string runHostInChild(const eng::testing::TempDir& dir, const std::s
     if (pid < 0) return {};
     if (pid == 0) {
         int c = -1;
-        const std::string out = runHost(dir, script, frames, c, day);
+        const std::string out = runHost(dir, script, frames, c, day, nullptr, res);
         std::ofstream(dir.file("out.txt")) << out;
         std::exit(c);
     }
