@@ -1,9 +1,11 @@
-// The wiring: the one place that names every game. At start-up (a static initialiser of this file,
-// in the shared library and in every program that links the app floor) it fills the framework's
-// doors: the front end's screen roles, the plant game's loading calls and the rounds (mode number
-// -> in-game page, and the round start through it).
+// The wiring: the one place that names every game and every screen the lower floors reach. The
+// native entry (app/AppEntry.h) calls install() before the boot starts, and install() fills, in
+// order, every door of G_Doors (the front end's calls, the rounds, the plant game's loading) and
+// every role of G_ScreenRoles (the screens and the plant game's scenes), each with the call or the
+// screen of the floor above that serves it. Calling it again fills the same doors again.
 //
-// A game joins the app here: its in-game page's getShared() in the table of gamePage().
+// Adding a mode is one row in the mode table (framework/G_ModeTable.h, the mode's facts), one
+// entry in gamePage()'s table here (its in-game page) and its own folders.
 #pragma once
 
 namespace Y_Arcade {
@@ -12,10 +14,10 @@ class G_UINode;
 
 class G_Wiring {
 public:
-    static void install();   // idempotent
+    static void install();
 
-    // The in-game page of mode m (built on first use); null for the modes whose page is not in
-    // this build yet.
+    // The in-game page of mode m (built on first use); null for the modes without one (the plant
+    // game, the more-games card, no game) and outside 0-17.
     static G_UINode* gamePage(int mode);
 };
 

@@ -47,15 +47,15 @@ bool AppDelegate::didFinishLaunching() {
     return true;
 }
 
+void AppDelegate::start() {
+    eng::androidLog(kAndroidDebug, "main", "eng_app_init");
+    auto& owner = delegateOwner();
+    owner.reset();
+    owner.reset(new AppDelegate());
+}
+
 void AppDelegate::didEnterBackground() { eng::Director::instance()->stopLoop(); }
 
 void AppDelegate::willEnterForeground() { eng::Director::instance()->startLoop(); }
 
 }  // namespace Y_Arcade
-
-extern "C" void eng_app_init(JNIEnv* env) {
-    eng::androidLog(Y_Arcade::kAndroidDebug, "main", "eng_app_init");
-    auto& owner = Y_Arcade::delegateOwner();
-    owner.reset();
-    owner.reset(new Y_Arcade::AppDelegate());
-}

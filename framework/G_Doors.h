@@ -1,18 +1,23 @@
-// The doors: the roles the framework needs of the floors above it, declared here and filled from
-// above at start-up, so no file of the framework names a page, a popup or a game. Every role is
-// optional; an empty role is the null door (what a headless front end, or a framework test, has):
-// the caller goes on as if the role did nothing.
+// The doors: the calls a lower floor makes upward (the framework, the popups, the plant game's
+// battle), declared here and filled by the wiring (app/G_Wiring.cpp) before the boot starts, so
+// no file below names a page, a popup or a game. The screens a lower floor shows or builds are
+// roles of G_ScreenRoles instead. Every door is optional; an empty door is the null door (what a
+// headless front end, or a test of a lower floor, has): the caller goes on as if the door did
+// nothing.
 //
-// Who fills what (see the top CMakeLists.txt for the floors):
-//   screens  showHeadMenu, isHeadMenuTouchable, preloadPages, showRewardCode, checkHongbao
-//            - the front end (frontend/pages/FrontDoors.cpp)
-//   rounds   gamePage, startRound - the wiring (app/G_Wiring.cpp), the only place that maps a
-//            mode to its in-game page
-//   plant    preloadPlantMusic, preloadPlantEffects, loadPlantData - filled by the wiring with the
-//            plant game's calls
+// What fills what:
+//   screens  showHeadMenu, isHeadMenuTouchable, preloadPages, showRewardCode, checkHongbao,
+//            goVirusLevels, modesChanged, prepareFromLevels - the front end's calls (FrontDoors)
+//   rounds   gamePage, startRound - the wiring's page of each mode, and the round start over it
+//   plant    preloadPlantMusic, preloadPlantEffects, loadPlantData - the plant game's calls;
+//            antiNotice - the app's anti-addiction notice for the plant home
 // Main thread only. The doors are process-wide and are not cleared by an engine reset.
 #pragma once
 #include <functional>
+
+namespace eng {
+class Node;
+}
 
 namespace Y_Arcade {
 
@@ -32,6 +37,11 @@ struct G_Doors {
     std::function<void(int progress)> preloadPages;   // the cover's loading step (40 and 90) builds pages early
     std::function<void(int code)> showRewardCode;     // the reward display with a show code (G_ShowCode)
     std::function<bool()> checkHongbao;          // the red-envelope grant after an earned ad; true when shown
+    std::function<void()> goVirusLevels;         // the head menu leaves and the virus level selection enters
+    std::function<void()> modesChanged;          // the mode list redraws its cards (a mode was unlocked)
+    // The level rewards' way on to the pre-game page: the level selection's own pre-game button,
+    // when that page is built.
+    std::function<void()> prepareFromLevels;
 
     // Rounds.
     // The in-game page of mode m, built on first use; null when this build has none for the mode.
@@ -45,6 +55,28 @@ struct G_Doors {
     std::function<void()> preloadPlantMusic;     // cover step 10
     std::function<void()> preloadPlantEffects;   // cover step 20
     std::function<void()> loadPlantData;         // cover step 50
+    // The app's anti-addiction notice, its entry run in place, for the plant home to add to itself
+    // (null: none). A call, not a screen role: the notice never shows as a screen of its own.
+    std::function<eng::Node*()> antiNotice;
+
+    // f(name, filled) for every door, in the order above (a test lists the empty ones).
+    template <class F>
+    void forEach(F&& f) const {
+        f("showHeadMenu", bool(showHeadMenu));
+        f("isHeadMenuTouchable", bool(isHeadMenuTouchable));
+        f("preloadPages", bool(preloadPages));
+        f("showRewardCode", bool(showRewardCode));
+        f("checkHongbao", bool(checkHongbao));
+        f("goVirusLevels", bool(goVirusLevels));
+        f("modesChanged", bool(modesChanged));
+        f("prepareFromLevels", bool(prepareFromLevels));
+        f("gamePage", bool(gamePage));
+        f("startRound", bool(startRound));
+        f("preloadPlantMusic", bool(preloadPlantMusic));
+        f("preloadPlantEffects", bool(preloadPlantEffects));
+        f("loadPlantData", bool(loadPlantData));
+        f("antiNotice", bool(antiNotice));
+    }
 
     static G_Doors& get();
     static void clear();   // back to the null door

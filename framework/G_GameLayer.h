@@ -14,7 +14,9 @@
 // outstanding, the earned-reward step (one red-envelope check per earned reward flag).
 //
 // The destructor is the only shutdown path: it logs, saves every save file, stops the music and
-// the effects, releases the screens and frees the pooled singletons.
+// the effects, releases the screens and frees the pooled singletons. A record the boot has not
+// loaded yet (a run ended during the loading screen, a cover page that cannot be built) writes
+// nothing (G_GameData), so such a run leaves the files as they were.
 //
 // Decisions of this file:
 // - Shutdown removes the screen manager (and with it every screen) before the pooled singletons

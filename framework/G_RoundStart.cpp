@@ -41,7 +41,13 @@ G_UINode* pageOf(int mode) {
 int G_RoundStart::start(int mode, int stage) { return startWithChoice(mode, stage, nullptr); }
 
 int G_RoundStart::startWithChoice(int mode, int stage, const std::function<void()>& chosen) {
-    if (mode < 0 || mode >= kModeCnt || mode == kPlantMode) {
+    return startRound(mode, stage, chosen, nullptr);
+}
+
+int G_RoundStart::startFrom(G_UINode* leaving, int mode, int stage) { return startRound(mode, stage, nullptr, leaving); }
+
+int G_RoundStart::startRound(int mode, int stage, const std::function<void()>& chosen, G_UINode* from) {
+    if (!G_ModeTable::startsRound(mode)) {
         eng::log("round start: mode %d does not start this way", mode);
         return G_Doors::START_REFUSED;
     }
@@ -62,7 +68,7 @@ int G_RoundStart::startWithChoice(int mode, int stage, const std::function<void(
     gd->getBase()->addPlayTimes();
     SMS_Charge::firebaseEvents(FIREBASE_ROUND_START, mode, 0, 0, 0, 0);
     page->prepareLoad();
-    if (G_UINode* leaving = shownPage(page)) {
+    if (G_UINode* leaving = from ? from : shownPage(page)) {
         leaving->setOut([page] { page->setIn(0, true); }, true);
     } else {
         page->setIn(0, true);

@@ -18,7 +18,6 @@ constexpr int kPanelTag = 101;
 constexpr int kTouchStopTag = 10000;
 const char* const kEnterClip = "animation0";
 const char* const kExitClip = "animation1";
-constexpr int kClickEffect = 14;   // "ef_ui_button"
 
 G_UINode::EnterWatch& enterWatch() {
     static G_UINode::EnterWatch s_watch;
@@ -85,7 +84,7 @@ bool G_UINode::takeButtonTouch(eng::Ref* sender, eng::ui::TouchPhase type, int f
     auto* button = dynamic_cast<eng::ui::Button*>(sender);
     if (!button) return false;
     if (type == eng::ui::TouchPhase::Began) {
-        G_Music::getShared()->play_EF(kClickEffect, false);
+        G_Music::getShared()->play_EF(MUSIC_EF_UI_BUTTON, false);
     } else if (type == eng::ui::TouchPhase::Ended) {
         index = button->getTag() - firstTag;
         return true;

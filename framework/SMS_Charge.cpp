@@ -7,7 +7,9 @@
 #include "eng/Director.h"
 #include "eng/Jni.h"
 #include "eng/Log.h"
+#include "framework/G_AdRequest.h"
 #include "framework/G_AdReward.h"
+#include "framework/G_ModeTable.h"
 #include "framework/G_Music.h"
 
 namespace Y_Arcade {
@@ -19,9 +21,9 @@ constexpr int kSwitchDefaults[SMS_Charge::SWITCH_CNT] = {0, 0, 0, 1, 0, 0, 0, 0,
 }  // namespace
 
 int SMS_Charge::s_switchesInfo[SWITCH_CNT] = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0x7FFFFFFF, 1, 0, 0, 1, 0, 0, 0};
-int SMS_Charge::sms_isDoing = 0;
-std::function<void(int)> SMS_Charge::m_rwdAdCB;
-int SMS_Charge::m_rwdAdType = 0;
+int& SMS_Charge::sms_isDoing = G_AdRequest::s_shared.sdkWaiting;
+std::function<void(int)>& SMS_Charge::m_rwdAdCB = G_AdRequest::s_shared.sdkCallback;
+int& SMS_Charge::m_rwdAdType = G_AdRequest::s_shared.sdkAdId;
 std::string SMS_Charge::sms_savePath;
 
 namespace {
@@ -151,9 +153,9 @@ bool SMS_Charge::isModeOpen(int mode) {
     return (modeMask() >> bit) & 1u;
 }
 bool SMS_Charge::isModeOpen_all() { return (modeMask() & 0x3FFFu) == 0x3FFFu; }
-bool SMS_Charge::isModeOpen_any_snake() { return (modeMask() & 0x2000Du) != 0; }
-bool SMS_Charge::isModeOpen_any_fruit() { return (modeMask() & 0x1E0u) != 0; }
-bool SMS_Charge::isModeOpen_any_pair() { return (modeMask() & 0xC00u) != 0; }
+bool SMS_Charge::isModeOpen_any_snake() { return (modeMask() & G_ModeTable::openMask(G_ModeTable::OPEN_SNAKE)) != 0; }
+bool SMS_Charge::isModeOpen_any_fruit() { return (modeMask() & G_ModeTable::openMask(G_ModeTable::OPEN_FRUIT)) != 0; }
+bool SMS_Charge::isModeOpen_any_pair() { return (modeMask() & G_ModeTable::openMask(G_ModeTable::OPEN_PAIR)) != 0; }
 
 void SMS_Charge::setSwitches(const char* switches) {
     if (!switches) return;

@@ -88,9 +88,10 @@ public:
     static bool getSwitchInfo_b(SWITCH_TYPE i);   // slot equals exactly 1
     static bool isModeOpen(int mode);             // bit mode % 32 of slot 9
     static bool isModeOpen_all();                 // modes 0-13
-    static bool isModeOpen_any_snake();           // 0, 2, 3, 17
-    static bool isModeOpen_any_fruit();           // 5-8
-    static bool isModeOpen_any_pair();            // 10, 11
+    // Any mode of the mode table's open group (G_ModeTable::OPEN_GROUP) open.
+    static bool isModeOpen_any_snake();
+    static bool isModeOpen_any_fruit();
+    static bool isModeOpen_any_pair();
 
     // The switch string: numbers separated by single spaces (main thread; the native posts here).
     // Null changes nothing.
@@ -103,9 +104,10 @@ public:
     static void onWindowFocusChanged(int hasFocus);
 
     static int s_switchesInfo[SWITCH_CNT];
-    static int sms_isDoing;                        // 1 while an ad request waits for its answer
-    static std::function<void(int)> m_rwdAdCB;     // callback of the waiting ad request
-    static int m_rwdAdType;                        // ad id of the waiting request (0 when none waits)
+    // The request sent to the Java layer, in the one ad request holder (G_AdRequest).
+    static int& sms_isDoing;                       // 1 while an ad request waits for its answer
+    static std::function<void(int)>& m_rwdAdCB;    // callback of the waiting ad request
+    static int& m_rwdAdType;                       // ad id of the waiting request (0 when none waits)
     static std::string sms_savePath;
 
 private:

@@ -25,7 +25,6 @@
 namespace Y_Arcade {
 
 namespace {
-constexpr int kMenuMusic = 0;
 constexpr double kFadeLoading = 0.5;
 constexpr double kFadeStart = 0.5;
 constexpr double kTipIn = 0.2;
@@ -152,7 +151,7 @@ bool UI_Cover::update_load() {
         G_Music::getShared()->prepareLoad_BG();
         break;
     case 12:
-        G_Music::getShared()->play_BG(kMenuMusic, true);
+        G_Music::getShared()->play_BG(MUSIC_BG_MAIN, true);
         break;
     case 20:
         if (doors.preloadPlantEffects) doors.preloadPlantEffects();

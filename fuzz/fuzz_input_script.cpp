@@ -1,8 +1,11 @@
 // The host's input script parser, with every verb the host registers: the input is a script.
 #include "FuzzSupport.h"
+#include "host/HostApp.h"
 #include "host/InputScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool registered = (tazzle::HostApp::registerVerbs(), true);
+    (void)registered;
     const std::string text(reinterpret_cast<const char*>(data), size);
     tazzle::InputScript script;
     std::string error;

@@ -19,7 +19,10 @@
 #include "eng/host.h"
 #include "host/BootWatch.h"
 #include "host/InputScript.h"
+#include "host/LabelVerbs.h"
+#include "host/RoundVerbs.h"
 #include "host/SdkStandIn.h"
+#include "host/SdkVerbs.h"
 
 // Exported by the library: the round's run state (-1 without a game-run state) and the watch of
 // the screens that enter.
@@ -253,7 +256,14 @@ int HostApp::main(int argc, const char* const* argv, const std::string& defaultR
     return code;
 }
 
+void HostApp::registerVerbs() {
+    registerSdkVerbs();
+    registerRoundVerbs();
+    registerLabelVerbs();
+}
+
 int HostApp::run(std::ostream& out, std::ostream& err) {
+    registerVerbs();
     const Options& o = m_options;
     if (o.res.empty() || !isDirectory(o.res)) {
         err << "tazzle: resource folder not found: '" << o.res << "'\n";

@@ -42,6 +42,9 @@ public:
     static bool parseOptions(int argc, const char* const* argv, const std::string& defaultRes, Options& out,
                              std::string& error);
     static long tickLimit(const Options& o);   // -1 for none
+    // Adds the host's own input-script verbs (SDK answers, round start, texts) to the registry;
+    // run() calls it before it reads the script. Nothing registers them from a static initialiser.
+    static void registerVerbs();
 
     // The whole program: options, checks, run. Returns the exit code.
     static int main(int argc, const char* const* argv, const std::string& defaultRes, std::ostream& out,

@@ -55,8 +55,4 @@ void registerLabelVerbs() {
         });
 }
 
-namespace {
-const bool kLabelVerbsRegistered = (registerLabelVerbs(), true);
-}  // namespace
-
 }  // namespace tazzle

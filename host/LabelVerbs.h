@@ -8,8 +8,7 @@
 
 namespace tazzle {
 
-// Adds the verb to the input script's registry (idempotent). Done by a static initialiser of
-// LabelVerbs.cpp as well.
+// Adds the verb to the input script's registry (idempotent); HostApp::registerVerbs calls it.
 void registerLabelVerbs();
 
 }  // namespace tazzle

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/G_ModeTable.h"
 #include "host/InputScript.h"
 
 // Exported by the library: starts a round in the next frame (negative stage: the record's).
@@ -12,9 +13,6 @@ namespace tazzle {
 
 namespace {
 
-constexpr long kModeCnt = 18;
-constexpr long kPlantMode = 14;
-
 bool startArgs(const std::vector<std::string>& args, long& mode, long& stage, std::string& error) {
     stage = -1;
     if (args.empty() || args.size() > 2 || !InputScript::parseInt(args[0], mode) ||
@@ -22,11 +20,11 @@ bool startArgs(const std::vector<std::string>& args, long& mode, long& stage, st
         error = "expected: <mode> [<stage>]";
         return false;
     }
-    if (mode < 0 || mode >= kModeCnt) {
+    if (mode < 0 || mode >= Y_Arcade::G_ModeTable::kModeCnt) {
         error = "no mode " + args[0] + " (modes are 0-17)";
         return false;
     }
-    if (mode == kPlantMode) {
+    if (!Y_Arcade::G_ModeTable::startsRound(static_cast<int>(mode))) {   // the plant game
         error = "mode 14 is the plant game: it starts from the mode list, not with 'start'";
         return false;
     }
@@ -53,9 +51,5 @@ void registerRoundVerbs() {
             return startArgs(args, mode, stage, error);
         });
 }
-
-namespace {
-const bool kRoundVerbsRegistered = (registerRoundVerbs(), true);
-}  // namespace
 
 }  // namespace tazzle

@@ -9,8 +9,7 @@
 
 namespace tazzle {
 
-// Adds the verb to the input script's registry (idempotent). Done by a static initialiser of
-// RoundVerbs.cpp as well.
+// Adds the verb to the input script's registry (idempotent); HostApp::registerVerbs calls it.
 void registerRoundVerbs();
 
 }  // namespace tazzle

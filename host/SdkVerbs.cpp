@@ -98,8 +98,4 @@ void registerSdkVerbs() {
         onePath);
 }
 
-namespace {
-const bool kSdkVerbsRegistered = (registerSdkVerbs(), true);
-}  // namespace
-
 }  // namespace tazzle

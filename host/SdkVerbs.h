@@ -11,8 +11,7 @@
 
 namespace tazzle {
 
-// Adds the verbs to the input script's registry (idempotent). Done by a static initialiser of
-// SdkVerbs.cpp as well; callers that link the host statically call it to be sure.
+// Adds the verbs to the input script's registry (idempotent); HostApp::registerVerbs calls it.
 void registerSdkVerbs();
 
 }  // namespace tazzle

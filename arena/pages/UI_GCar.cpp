@@ -45,10 +45,6 @@ constexpr int kPauseTag = 600;
 constexpr int kFlyLayerTag = 1000;
 constexpr int kFirstButton = 200;
 
-constexpr int kMusicCar = 10;
-constexpr int kEfButton = 14;
-constexpr int kEfSprint = 39;
-constexpr int kEfStatistic = 58;
 
 constexpr float kSprintHold = 0.2f;
 constexpr float kStickDead = 10, kKnobMin = 20, kKnobMax = 120;
@@ -141,7 +137,7 @@ void UI_GCar::doEnterStart() {
     showNode(m_panel ? m_panel->getChildByTag(kOtherModesTag) : nullptr, other);
     showNode(m_panel ? m_panel->getChildByTag(kHiddenTag) : nullptr, false);
     showNode(m_mapPanel, other);
-    G_Music::getShared()->play_BG(kMusicCar, true);
+    G_Music::getShared()->play_BG(MUSIC_BG_CAR, true);
     SMS_Charge::sms_playAds_native(true);
 }
 
@@ -200,7 +196,7 @@ void UI_GCar::updateShowButton() {
     const bool held = button->isHighlighted();
     eng::Node* mark = m_btnMarks[0];
     if (mark) {
-        if (!mark->isVisible() && held) G_Music::getShared()->play_EF(kEfSprint, false);
+        if (!mark->isVisible() && held) G_Music::getShared()->play_EF(MUSIC_EF_SNAKE_SPEED, false);
         mark->setVisible(held);
     }
     if (held && !overheated) m_hero->setSprintTime(kSprintHold);
@@ -334,7 +330,7 @@ void UI_GCar::touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type) {
         if (button && button->getTag() == kFirstButton && m_hero) m_hero->setSprintTime(0);
         return;
     }
-    if (type == TouchPhase::Began && isTouchEnable()) G_Music::getShared()->play_EF(kEfButton, false);
+    if (type == TouchPhase::Began && isTouchEnable()) G_Music::getShared()->play_EF(MUSIC_EF_UI_BUTTON, false);
 }
 
 // ---- run state and the end of the round
@@ -372,8 +368,10 @@ void UI_GCar::doGameOver(bool won) {
     const int kills = m_hero ? m_hero->getKills() : 0;
     run->m_resultTime = t;
     run->m_resultScore = score;
-    run->m_resultStats[0] = kills;
-    showStatistics(kEfStatistic);   // without the popup the results count as done
+    run->m_resultStats[G_GameRun::STAT_KILLS] = kills;
+    // The car has no statistics sound of its own: it plays the sword's. Without the popup the
+    // results count as done.
+    showStatistics(MUSIC_EF_SWORD_STATISTIC);
 
     G_GDMode* record = recordRound(won, run->m_stageIdx + 1, score, t);
     record->setKills(run->m_modeIdx, kills);

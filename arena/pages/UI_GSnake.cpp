@@ -22,6 +22,7 @@
 #include "eng/ui/ImageView.h"
 #include "eng/ui/Text.h"
 #include "framework/G_AniPlayer.h"
+#include "framework/G_ModeTable.h"
 #include "framework/G_Music.h"
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
@@ -58,11 +59,6 @@ constexpr int kPauseTag = 600;
 constexpr int kFirstButton = 200;
 constexpr int kButtonSkill = 204;
 
-constexpr int kEfGrowth = 29;
-constexpr int kEfMagnet = 32;
-constexpr int kEfShield = 33;
-constexpr int kEfSpeed = 39;
-constexpr int kEfStatistic = 40;
 
 const eng::Vec2 kScreenCentre(512, 288);
 
@@ -169,9 +165,7 @@ void UI_GSnake::doEnterStart() {
     resetShowInfo();
     resetShowRank();
     resetShowMap();
-    const int mode = G_GameRun::getShared()->m_modeIdx;
-    // The three-team mode has no track of its own: it plays the first snake track.
-    G_Music::getShared()->play_BG(mode == ModeData::MODE_SNAKE_TEAM ? 2 : mode + 2, true);
+    G_Music::getShared()->play_BG(G_ModeTable::track(G_GameRun::getShared()->m_modeIdx), true);
     SMS_Charge::sms_playAds_native(true);
 }
 
@@ -279,7 +273,7 @@ void UI_GSnake::updateShowButton() {
     G_GDBase* base = G_GD::getShared()->getBase();
     if (m_buttons[0] && m_marks[0]) {
         const bool held = m_buttons[0]->isHighlighted();
-        if (held && !m_marks[0]->isVisible()) G_Music::getShared()->play_EF(kEfSpeed, false);
+        if (held && !m_marks[0]->isVisible()) G_Music::getShared()->play_EF(MUSIC_EF_SNAKE_SPEED, false);
         m_marks[0]->setVisible(held);
     }
     for (int i = 1; i < kButtonCnt; ++i) {
@@ -413,14 +407,13 @@ void UI_GSnake::reviveWorld() {
 }
 
 // The virus stages are entered from the level selection (its virus list), the others from the
-// pre-game page.
+// pre-game page: the mode table's screen to leave to.
 void UI_GSnake::leave(bool toMenu) {
+    const int mode = G_GameRun::getShared()->m_modeIdx;
     if (toMenu)
         leaveTo(G_RoundScreens::PAGE_MENU, 0);
-    else if (G_GameRun::getShared()->m_modeIdx == ModeData::MODE_SNAKE_VIRUS)
-        leaveTo(G_RoundScreens::PAGE_SELECT_LV, 1);
     else
-        leaveTo(G_RoundScreens::PAGE_PREPARE, 0);
+        leaveTo(G_ModeTable::leaveTo(mode), G_ModeTable::leaveIndex(mode));
 }
 
 void UI_GSnake::doGameOver(bool won) {
@@ -435,10 +428,10 @@ void UI_GSnake::doGameOver(bool won) {
     run->m_resultTime = static_cast<int>(m_world->getRoundClock().m_elapsed);
     run->m_resultScore = score / 200;
     run->m_resultStage = stage;
-    run->m_resultStats[0] = kills;
-    run->m_resultStats[1] = hero ? hero->getFoodsEaten() : 0;
-    run->m_resultStats[2] = viruses;
-    showStatistics(kEfStatistic);   // without the popup the results count as done
+    run->m_resultStats[G_GameRun::STAT_KILLS] = kills;
+    run->m_resultStats[G_GameRun::STAT_FOODS] = hero ? hero->getFoodsEaten() : 0;
+    run->m_resultStats[G_GameRun::STAT_VIRUSES] = viruses;
+    showStatistics(MUSIC_EF_SNAKE_STATISTIC);   // without the popup the results count as done
 
     // The record keeps modes 0-15: the three-team mode changes nothing.
     G_GDMode* record = recordRound(won, stage + 1, score / 200, run->m_resultTime);
@@ -449,13 +442,14 @@ void UI_GSnake::doGameOver(bool won) {
     addAchi(ACHI_ROUND_0);
     if (G_GDEvent* event = G_GD::getShared()->getEvent()) {
         if (mode == ModeData::MODE_SNAKE) {
-            event->setValueMax(8, score / 200, true);
+            event->setValueMax(EVENT_SNAKE_SCORE, score / 200, true);
         } else if (mode == ModeData::MODE_SNAKE_VIRUS) {
-            event->addValue(4, viruses, true);
+            event->addValue(EVENT_VIRUS, viruses, true);
         } else if (mode == ModeData::MODE_SNAKE_BOSS1) {
-            if (won && kills <= 0 && hero && m_world->getRank_player(hero->getId()) != 0) event->addValue(12, 1, true);
+            if (won && kills <= 0 && hero && m_world->getRank_player(hero->getId()) != 0)
+                event->addValue(EVENT_SNAKE_NOKILL, 1, true);
         } else if (mode == ModeData::MODE_SNAKE_TEAM) {
-            if (teamWon) event->addValue(0, 1, true);
+            if (teamWon) event->addValue(EVENT_TEAMBOSS, 1, true);
         }
     }
 }
@@ -491,7 +485,7 @@ void UI_GSnake::doUseItem(int item, bool shopIfNone) {
     if (base->addItem(item, -1, true)) {
         static constexpr int kSlot[3] = {G_PlayerSnake::TIMER_SHIELD, G_PlayerSnake::TIMER_DOUBLE, G_PlayerSnake::TIMER_MAGNET};
         static constexpr float kTime[3] = {10.0f, 20.0f, 20.0f};
-        static constexpr int kEffect[3] = {kEfShield, kEfGrowth, kEfMagnet};
+        static constexpr int kEffect[3] = {MUSIC_EF_SNAKE_SHIELD, MUSIC_EF_SNAKE_GROWTH, MUSIC_EF_SNAKE_MAGNET};
         if (item < 0 || item > 2) return;
         G_Timer* timer = m_hero->getTimer(kSlot[item]);
         timer->m_elapsed = 0;
@@ -651,21 +645,21 @@ void UI_GSnake::addKillEffect(G_PlayerSnake* killer, G_PlayerSnake* victim) {
     const int k = killer->getKills();
     int effect = -1;
     if (k >= 1 && k <= 5)
-        effect = 45 + k;
+        effect = MUSIC_EF_SNAKE_KILL1 + k - 1;
     else if (k == 10)
-        effect = 51;
+        effect = MUSIC_EF_SNAKE_KILL10;
     else if (k == 15)
-        effect = 52;
+        effect = MUSIC_EF_SNAKE_KILL15;
     else if (k == 20)
-        effect = 53;
+        effect = MUSIC_EF_SNAKE_KILL20;
     else if (k >= 25 && k % 5 == 0)
-        effect = 54;
+        effect = MUSIC_EF_SNAKE_KILL25;
     if (effect >= 0) G_Music::getShared()->play_EF(effect, false);
     const int head = victim->getHead();
     if (killer == m_hero && G_GameRun::getShared()->m_modeIdx == ModeData::MODE_SNAKE_BOSS2 &&
         (head == G_ObjSnake::HEAD_BOSS_DRAGON || head == G_ObjSnake::HEAD_BOSS_EAGLE || head == G_ObjSnake::HEAD_BOSS_BLAST)) {
         addAchi(ACHI_TEAMBOSS_0);
-        if (G_GDEvent* event = G_GD::getShared()->getEvent()) event->addValue(0, 1, true);
+        if (G_GDEvent* event = G_GD::getShared()->getEvent()) event->addValue(EVENT_TEAMBOSS, 1, true);
     }
 }
 

@@ -411,8 +411,8 @@ void UI_GSword::doGameOver(bool won) {
     const int mode = run->m_modeIdx;
     run->m_resultTime = int(m_world->getRoundClock().m_elapsed);
     run->m_resultScore = m_hero->getScoreTotal() / 200;
-    run->m_resultStats[0] = m_hero->getKills();
-    run->m_resultStats[1] = m_hero->getFoods();
+    run->m_resultStats[G_GameRun::STAT_KILLS] = m_hero->getKills();
+    run->m_resultStats[G_GameRun::STAT_FOODS] = m_hero->getFoods();
 
     showStatistics(MUSIC_EF_SWORD_STATISTIC);   // without it the round goes on as the popup's end would
 

@@ -33,6 +33,7 @@
 #pragma once
 #include "arena/sword/G_SwordListener.h"
 #include "framework/G_RoundPage.h"
+#include "framework/data/ModeData.h"
 #include "eng/Types.h"
 
 namespace eng {
@@ -56,7 +57,7 @@ class UI_GSword : public G_RoundPage<UI_GSword>, public G_SwordListener {
 public:
     static constexpr const char* kSceneFile = "ui13game00.csb";
     static constexpr bool kIsPop = false;
-    static constexpr int kMode = 4;
+    static constexpr int kMode = ModeData::MODE_SWORD;
     static constexpr float kDeadZone = 10.0f;     // joystick travel below which the hero stops
     static constexpr float kKnobMin = 20.0f;
     static constexpr float kKnobMax = 120.0f;

@@ -21,7 +21,9 @@
 // - A missing sparkle (no particle file) lights its tick at once.
 #pragma once
 #include "casual/differences/G_DiffListener.h"
+#include "framework/G_ModeTable.h"
 #include "framework/G_RoundPage.h"
+#include "framework/data/ModeData.h"
 
 namespace eng {
 namespace ui {
@@ -39,9 +41,9 @@ class UI_GDifferences : public G_RoundPage<UI_GDifferences>, public G_DiffListen
 public:
     static constexpr const char* kSceneFile = "ui13game12.csb";
     static constexpr bool kIsPop = false;
-    static constexpr G_RoundScreens::SCREEN_ID kEntryScreen = G_RoundScreens::PAGE_SELECT_LV;
-    static constexpr int kEntryIndex = 2;
-    static constexpr int kMode = 13;
+    static constexpr int kMode = ModeData::MODE_DIFFERENCES;
+    static constexpr G_RoundScreens::SCREEN_ID kEntryScreen = G_ModeTable::leaveTo(kMode);
+    static constexpr int kEntryIndex = G_ModeTable::leaveIndex(kMode);
     static constexpr float kRoundTime = 120.0f;
     static constexpr float kPenalty = 20.0f;
     static constexpr float kLowTime = 10.0f;

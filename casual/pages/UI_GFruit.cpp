@@ -15,6 +15,7 @@
 #include "eng/ui/Text.h"
 #include "eng/ui/TextAtlas.h"
 #include "eng/ui/Widget.h"
+#include "framework/G_ModeTable.h"
 #include "framework/G_Music.h"
 #include "framework/G_UIMgr.h"
 #include "framework/SMS_Charge.h"
@@ -33,8 +34,6 @@ namespace Y_Arcade {
 
 namespace {
 
-constexpr int kModeLevels = 5;
-constexpr int kModeGrid = 8;
 constexpr float kItemSeconds[UI_GFruit::kItemCnt] = {20.0f, 10.0f, 5.0f};
 const eng::Vec2 kX2Out{90, 726};
 const eng::Vec2 kX2In{90, 576};
@@ -123,7 +122,7 @@ void UI_GFruit::resetShowGame() {
         m_world = nullptr;
     }
     G_FruitGame* world = nullptr;
-    if (m_mode == kModeGrid)
+    if (m_mode == ModeData::MODE_FRUIT_GRID)
         world = G_FruitGame_Grid::create();
     else
         world = G_FruitGame_Throw::create();
@@ -132,11 +131,11 @@ void UI_GFruit::resetShowGame() {
         m_gamePanel->addChild(world);
         m_world = world;
         m_world->reset();
-        m_world->setPlayTime((m_mode == 6 || m_mode == 7) ? 60 : -1);
+        m_world->setPlayTime((m_mode == ModeData::MODE_FRUIT_TIME || m_mode == ModeData::MODE_FRUIT_CLIMB) ? 60 : -1);
     }
     // The level's target score; a level without its row has none.
     m_target = -1;
-    if (m_mode == kModeLevels) {
+    if (m_mode == ModeData::MODE_FRUIT_LEVEL) {
         G_GC* gc = G_GC::getShared();
         if (run->m_stageIdx >= 0 && run->m_stageIdx < gc->getCnt(G_GC::CFG_FRUIT_LV)) {
             if (auto* row = static_cast<FruitLvData*>(gc->get(G_GC::CFG_FRUIT_LV, run->m_stageIdx)))
@@ -147,7 +146,7 @@ void UI_GFruit::resetShowGame() {
 
 void UI_GFruit::resetShowButton() {
     for (int i = 0; i < kItemCnt; ++i) {
-        showNode(m_itemBtn[i], !(i == 2 && m_mode == kModeGrid));
+        showNode(m_itemBtn[i], !(i == 2 && m_mode == ModeData::MODE_FRUIT_GRID));
         showNode(m_itemOn[i], false);
         showNode(m_itemProg[i], false);
         m_shownCount[i] = -1;
@@ -155,11 +154,11 @@ void UI_GFruit::resetShowButton() {
 }
 
 void UI_GFruit::resetShowInfo() {
-    showNode(m_timePanel, m_mode == 6 || m_mode == 7);
-    showNode(m_openPanel, m_mode == kModeGrid);
-    showNode(m_markPanel, m_mode == kModeLevels);
-    showNode(m_scorePanelLv, m_mode == kModeLevels);
-    showNode(m_scorePanel, m_mode != kModeLevels);
+    showNode(m_timePanel, m_mode == ModeData::MODE_FRUIT_TIME || m_mode == ModeData::MODE_FRUIT_CLIMB);
+    showNode(m_openPanel, m_mode == ModeData::MODE_FRUIT_GRID);
+    showNode(m_markPanel, m_mode == ModeData::MODE_FRUIT_LEVEL);
+    showNode(m_scorePanelLv, m_mode == ModeData::MODE_FRUIT_LEVEL);
+    showNode(m_scorePanel, m_mode != ModeData::MODE_FRUIT_LEVEL);
     for (int i = 0; i < kMarkCnt; ++i) {
         m_markState[i] = 0;
         playMark(m_marks[i], 0);
@@ -204,10 +203,10 @@ void UI_GFruit::updateShowButton() {
 void UI_GFruit::updateShowGame(float dt) {
     if (checkRunState() || !m_world) return;
     m_world->update(dt);
-    G_GameRun* run = G_GameRun::getShared();
-    if (m_mode == kModeLevels && m_target >= 0 && m_world->getScore() >= m_target &&
-        run->m_runState == G_GameRun::RUN_PLAYING)
-        run->m_runState = G_GameRun::RUN_OVER_WIN;
+    // A level whose target is reached is won, whatever the update wrote: a cut during a bomb's
+    // explosion may reach it in the update that ends the explosion (the world's revive offer).
+    if (m_mode == ModeData::MODE_FRUIT_LEVEL && m_target >= 0 && m_world->getScore() >= m_target)
+        G_GameRun::getShared()->m_runState = G_GameRun::RUN_OVER_WIN;
 }
 
 bool UI_GFruit::checkRunState() {
@@ -242,7 +241,7 @@ void UI_GFruit::leaveRound(int state) {
     if (state == G_GameRun::RUN_EXIT_MENU)
         leaveTo(G_RoundScreens::PAGE_MENU, 0);
     else
-        leaveTo(m_mode == kModeLevels ? G_RoundScreens::PAGE_SELECT_LV : G_RoundScreens::PAGE_PREPARE, 0);
+        leaveTo(G_ModeTable::leaveTo(m_mode), G_ModeTable::leaveIndex(m_mode));
 }
 
 void UI_GFruit::doGameOver(bool won) {
@@ -261,28 +260,28 @@ void UI_GFruit::doGameOver(bool won) {
     run->m_resultTime = time;
     run->m_resultScore = score;
     run->m_resultStage = stage;
-    run->m_resultStats[3] = w->getCombo1_max();
-    run->m_resultStats[4] = w->getCombo2_times();
-    run->m_resultStats[5] = w->getCount_cut();
-    run->m_resultStats[6] = w->getCount_miss();
+    run->m_resultStats[G_GameRun::STAT_CHAIN_BEST] = w->getCombo1_max();
+    run->m_resultStats[G_GameRun::STAT_COMBOS] = w->getCombo2_times();
+    run->m_resultStats[G_GameRun::STAT_HITS] = w->getCount_cut();
+    run->m_resultStats[G_GameRun::STAT_MISSES] = w->getCount_miss();
 
     showStatistics(MUSIC_EF_FRUIT_STATISTIC);   // without it the round goes on as the popup's end would
 
     // The level mode reaches the level after the one played; the others the world's stage, which
     // a lost round records as well.
-    G_GDMode* rec = recordRound(won, m == kModeLevels ? run->m_stageIdx + 1 : stage + 1, score, time);
-    if (m != kModeLevels && !won) rec->setStage(m, stage);
+    G_GDMode* rec = recordRound(won, m == ModeData::MODE_FRUIT_LEVEL ? run->m_stageIdx + 1 : stage + 1, score, time);
+    if (m != ModeData::MODE_FRUIT_LEVEL && !won) rec->setStage(m, stage);
     rec->save();
     addAchi(ACHI_ROUND_0);
 
     G_GDEvent* event = G_GD::getShared()->getEvent();
-    if (m == kModeLevels)
+    if (m == ModeData::MODE_FRUIT_LEVEL)
         event->addValue(EVENT_FRUIT5_CUT, w->getCuts(5), true);
     else if (m == 6 && won && w->getCount_miss() == 0)
         event->addValue(EVENT_FRUIT_NOMISS, 1, true);
     else if (m == 7)
         event->addValue(EVENT_BLITZ, w->getCombo2_times(), true);
-    else if (m == kModeGrid)
+    else if (m == ModeData::MODE_FRUIT_GRID)
         event->addValue(EVENT_GRID_TASK, w->getTasks(), true);
 }
 
@@ -317,7 +316,7 @@ void UI_GFruit::updateShowInfo() {
     const int score = m_world->getScore();
     if (score != m_shownScore) {
         m_shownScore = score;
-        if (m_mode == kModeLevels) {
+        if (m_mode == ModeData::MODE_FRUIT_LEVEL) {
             std::snprintf(s, sizeof s, "%d/%d", score, m_target < 0 ? 0 : m_target);
             setText(m_scoreTextLv, s);
         } else {
@@ -352,7 +351,7 @@ void UI_GFruit::updateShowInfo() {
         }
     }
 
-    if (m_mode == 6 || m_mode == 7) {
+    if (m_mode == ModeData::MODE_FRUIT_TIME || m_mode == ModeData::MODE_FRUIT_CLIMB) {
         const int sec = int(m_world->getPlayTimer()->getRemaining());
         if (sec != m_shownSeconds) {
             m_shownSeconds = sec;
@@ -365,7 +364,7 @@ void UI_GFruit::updateShowInfo() {
             }
             setText(m_timeText, s);
         }
-    } else if (m_mode == kModeGrid) {
+    } else if (m_mode == ModeData::MODE_FRUIT_GRID) {
         auto* grid = static_cast<G_FruitGame_Grid*>(m_world);
         const int hundredths = int(grid->getStageTime_remaining() * 100.0f);
         if (hundredths != m_shownOpen) {
@@ -373,7 +372,7 @@ void UI_GFruit::updateShowInfo() {
             std::snprintf(s, sizeof s, "%.02f", grid->getStageTime_remaining());
             setText(m_openText, s);
         }
-    } else if (m_mode == kModeLevels) {
+    } else if (m_mode == ModeData::MODE_FRUIT_LEVEL) {
         const int n = static_cast<G_FruitGame_Throw*>(m_world)->getMisses();
         for (int i = 0; i < kMarkCnt; ++i) {
             if (i < n) {

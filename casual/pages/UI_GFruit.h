@@ -32,7 +32,9 @@
 //   statistics popup is not in the build the round goes on as its end would (run state 12), and
 //   a revive offer that cannot be shown counts as declined (run state 2).
 // - While the pack popup shows, the item buttons are held back (disabled).
-// - A level won by score writes run state 6 only over run state 0.
+// - A level whose score has reached its target after the world's update is won (run state 6),
+//   whatever the update wrote: an explosion that ends in that update (run state 7) does not turn
+//   it into a revive offer.
 #pragma once
 #include "framework/G_RoundPage.h"
 

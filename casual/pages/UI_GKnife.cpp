@@ -23,7 +23,6 @@ constexpr int kGoldPanelTag = 103;
 constexpr int kGoldTextTag = 300;
 constexpr int kGoldIconTag = 225;
 constexpr int kPauseTag = 400;
-constexpr int kResultFruitSlot = 5;
 const eng::Vec2 kWorldPos(512, 288);
 }  // namespace
 
@@ -113,7 +112,7 @@ void UI_GKnife::doGameOver(bool win) {
     run->m_resultTime = seconds;
     run->m_resultScore = m_world->m_score;
     run->m_resultStage = m_world->m_stage;
-    run->m_resultStats[kResultFruitSlot] = m_world->m_fruitsHit;
+    run->m_resultStats[G_GameRun::STAT_HITS] = m_world->m_fruitsHit;
     showStatistics(MUSIC_EF_KNIFE_STATISTIC);
     bookRound(m_world->m_stage, m_world->m_score, seconds, win);
     G_GDEvent* events = G_GD::getShared()->getEvent();

@@ -7,6 +7,7 @@
 #include "eng/ui/Text.h"
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GDEvent.h"
+#include "framework/data/ModeData.h"
 #include "frontend/popups/PopRoles.h"
 #include "frontend/popups/PopText.h"
 #include "frontend/popups/Pop_PassRwd.h"
@@ -31,10 +32,6 @@ constexpr int kItemTag = 100;
 constexpr int kItemOnTag = 100;
 constexpr int kPauseTag = 400;
 constexpr int kHiddenTags[2] = {500, 501};
-constexpr int kModeBoard = 10;
-constexpr int kModeLevels = 11;
-constexpr int kComboSlot = 4;
-constexpr int kAwardGoldSlot = 7;
 constexpr float kFastWin = 90.0f;
 const eng::Vec2 kEnterPos(552, 288);
 const eng::Vec2 kPlayPos(562, 278);
@@ -113,7 +110,7 @@ void UI_GPair::doEnterEnd() {
 }
 
 void UI_GPair::resetShowButton() {
-    const bool levels = mode() == kModeLevels;
+    const bool levels = mode() == ModeData::MODE_PAIR_LEVEL;
     if (m_itemBtn[2]) m_itemBtn[2]->setVisible(levels);
     const eng::Vec2 places[2][kItemCnt] = {{{50, 240}, {50, 100}, {50, 60}}, {{50, 280}, {50, 170}, {50, 60}}};
     for (int k = 0; k < kItemCnt; ++k) {
@@ -123,7 +120,7 @@ void UI_GPair::resetShowButton() {
 }
 
 void UI_GPair::resetShowInfo() {
-    const bool board = mode() == kModeBoard;
+    const bool board = mode() == ModeData::MODE_PAIR;
     if (m_stagePanel) m_stagePanel->setVisible(!board);
     if (m_timePanel) m_timePanel->setVisible(board);
     if (m_clockPanel) m_clockPanel->setVisible(!board);
@@ -221,15 +218,15 @@ void UI_GPair::doGameOver(bool win) {
     run->m_resultTime = seconds;
     run->m_resultScore = m_world->m_score;
     run->m_resultStage = m_world->m_stage;
-    run->m_resultStats[kComboSlot] = m_world->m_comboPairs;
-    run->m_resultStats[kAwardGoldSlot] = m_world->m_awardGold;
+    run->m_resultStats[G_GameRun::STAT_COMBOS] = m_world->m_comboPairs;
+    run->m_resultStats[G_GameRun::STAT_AWARD_GOLD] = m_world->m_awardGold;
     showStatistics(MUSIC_EF_PAIR_STATISTIC);
     bookRound(m_world->m_stage, m_world->m_score, seconds, win);
-    if (run->m_modeIdx == kModeBoard) addAchi(ACHI_PAIR_0);
+    if (run->m_modeIdx == ModeData::MODE_PAIR) addAchi(ACHI_PAIR_0);
     G_GDEvent* events = G_GD::getShared()->getEvent();
-    if (run->m_modeIdx == kModeLevels) {
+    if (run->m_modeIdx == ModeData::MODE_PAIR_LEVEL) {
         events->addValue(EVENT_PAIR_MATCH, m_world->m_pairs, true);
-    } else if (run->m_modeIdx == kModeBoard && static_cast<float>(elapsed) <= kFastWin) {
+    } else if (run->m_modeIdx == ModeData::MODE_PAIR && static_cast<float>(elapsed) <= kFastWin) {
         events->addValue(EVENT_PAIR_FAST, 1, true);
     }
 }

@@ -23,6 +23,7 @@
 #include "framework/data/G_GDMode.h"
 #include "framework/data/G_GDPair.h"
 #include "framework/data/G_GameRun.h"
+#include "framework/data/ModeData.h"
 
 namespace Y_Arcade {
 
@@ -31,7 +32,6 @@ namespace {
 const char* const kLineFile = "img/pair/pair_line.plist";
 const char* const kGoldIcon = "img/pair/award_gold.png";
 const char* const kTimeIcon = "img/pair/award_time.png";
-constexpr int kModeLevels = 11;
 constexpr int kCellCnt = G_PairGame::kRowMax * G_PairGame::kColMax;
 constexpr int kFirstRandomRow = 6;   // stages past the table's end draw a row from here on
 constexpr float kTimeAward = 5.0f;
@@ -107,7 +107,7 @@ void G_PairGame::initStageInfo() {
     int cols = kColMax;
     int kinds = 20;
     float time = -1;
-    if (isMode(kModeLevels)) {
+    if (isMode(ModeData::MODE_PAIR_LEVEL)) {
         G_GC* gc = G_GC::getShared();
         int n = gc->getCnt(G_GC::CFG_DIFF_PAIR);
         int row = -1;
@@ -296,9 +296,9 @@ void G_PairGame::update(float dt) {
         return;
     }
     // 7. Cleared.
-    if (isMode(kModeLevels)) {
+    if (isMode(ModeData::MODE_PAIR_LEVEL)) {
         if (m_listener) m_listener->showStageReward(m_stage);
-        G_GD::getShared()->getMode()->setStage(kModeLevels, m_stage + 1);
+        G_GD::getShared()->getMode()->setStage(ModeData::MODE_PAIR_LEVEL, m_stage + 1);
         run->m_runState = G_GameRun::RUN_NEXT_STAGE;
     } else {
         run->m_runState = G_GameRun::RUN_OVER_WIN;
@@ -500,7 +500,7 @@ void G_PairGame::doPair() {
     m_pairs += 1;
     playEffect(MUSIC_EF_PAIR_PAIRING);
     // 6. Achievements of the level mode.
-    if (isMode(kModeLevels)) {
+    if (isMode(ModeData::MODE_PAIR_LEVEL)) {
         G_GDAchi* achi = G_GD::getShared()->getAchi();
         achi->addValue(ACHI_MATCH_0, 1, false);
         achi->addValue(ACHI_MATCH_1, 1, false);
@@ -575,7 +575,7 @@ void G_PairGame::addAward() {
     }
     if (n == 0) return;
     G_ObjPair* t = free[rnd(n)];
-    t->setAward(isMode(kModeLevels) ? rnd(20) / 10 : AWARD_GOLD);
+    t->setAward(isMode(ModeData::MODE_PAIR_LEVEL) ? rnd(20) / 10 : AWARD_GOLD);
     playEffect(MUSIC_EF_PAIR_SP_APPEAR);
 }
 

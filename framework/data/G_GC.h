@@ -1,7 +1,26 @@
 // The read-only configuration tables: fourteen tables of records read once, during loading, from
 // "data/*.bin" (records concatenated in row order in the G_File encoding; no header, no count).
-// Row r of a table is the r-th record of its file, whatever its id field holds. A file whose last
-// record is cut short still yields that record, its missing fields 0 or empty.
+// Row r of a table is the r-th record of its file, whatever its id field holds.
+//
+// A file that does not decode into whole rows (its last record cut short, a string without its
+// NUL at the end, bytes left over) is damaged: it is logged once per table name ("G_GC: table
+// data/<file> damaged") and the table stays empty, as if the file were missing, so the save
+// records keep what their files hold rather than what a cut table would allow.
+//
+// A table keeps at most 1024 rows a load (the largest shipped one has 47): the rows past them are
+// dropped and the cut is logged once per table name ("G_GC: table data/<file> cut to 1024 rows").
+//
+// Values that size work or enter sums are held to a range as they are read; the first value of a
+// table that had to be held is logged once per table name ("G_GC: table data/<file> row R <field> V
+// held to W"; a float that is not a number goes to the low end). The ranges: mode tab -1-9,
+// timeLimit 0-3600 (0 counts up, as any value <= 0 did), rewardRate 0-1000, rewardCap 0-1000000;
+// skin price 0-INT_MAX (a price of 0 or less was free, and stays so), headHeight 0-1000, bodyFrames
+// -1-64; virus growLimit 0-500, virusMass 0-10000, virusCount 0-100, splitCount 0-10, splitTime
+// 0-3600 (0 never splits, as any value <= 0 did), shrinkSpeed 0-1000, fogDamage 0-100, fogTime
+// 0-3600, foodRate 0-10, rivalCount 0-15 (a round of at most 16 snakes, as many as the name table
+// names); pair rows 0-6, cols 0-11, kinds -1-33, time -1-3600 (below 0: no clock); VIP progNeed
+// 0-1000000; differences firstSpot 0-13 and diffCount 0-(13 - firstSpot), the 13 spots a picture
+// offers. The shipped tables lie well inside them.
 //
 // get(table, row) outside a table logs the table and row (once per table) and returns a shared
 // default record of the table's class (all fields 0 or empty), so a caller never reads outside.
@@ -67,11 +86,17 @@ public:
 
 private:
     G_GC();
+    class RowBounds;
+    template <class T, class ReadFields, class HoldFields>
+    void loadTable(int table, ReadFields read, HoldFields hold);
     template <class T, class ReadFields>
     void loadTable(int table, ReadFields read);
 
     std::vector<G_GameCfg*> m_datas[CFG_CNT];
     bool m_warned[CFG_CNT] = {};
+    bool m_damageLogged[CFG_CNT] = {};   // "damaged" logged for the table
+    bool m_cutLogged[CFG_CNT] = {};      // a held value logged for the table
+    bool m_rowsCutLogged[CFG_CNT] = {};  // the row cap logged for the table
 };
 
 }  // namespace Y_Arcade

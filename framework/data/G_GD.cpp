@@ -31,7 +31,10 @@ G_GD::G_GD() {
     m_datas[GD_CAR] = new G_GDCar();
     m_datas[GD_ACHI] = new G_GDAchi();
     m_datas[GD_EVENT] = new G_GDEvent();
-    for (G_GameData* d : m_datas) d->reset();
+    for (G_GameData* d : m_datas) {
+        d->reset();
+        d->holdUntilLoaded();   // never written over its file before the boot has loaded it
+    }
 }
 
 template <class Op>

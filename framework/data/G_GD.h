@@ -1,6 +1,8 @@
 // The registry of the ten save objects, by slot (GD_INDEX). The first getShared() creates them in
 // slot order and resets each in slot order; the registry lives until the process ends. The
 // configuration tables are loaded first, because the resets read the mode and skin tables.
+// A record is written only after it has been loaded: save() before load() (an exit during the
+// loading screen, a boot that never reaches its loading step) leaves the files as they are.
 // save, load and reset take the slot as unsigned: 0-9 act on that object, any other value on all ten.
 #pragma once
 #include "framework/Export.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "eng/Log.h"
 #include "framework/G_File.h"
 #include "framework/G_Tools.h"
 #include "framework/data/G_DataIndex.h"
@@ -19,6 +20,21 @@ namespace {
 int today() { return G_Tools::getCurrentDate(0); }
 
 int wholeTens(float s) { return static_cast<int>(std::floor(s / 10.0f)); }
+
+// The ranges of the float fields read from the file (see the header); a value outside its range
+// or not finite takes the field's default, 0.
+struct FloatField {
+    float G_GDBase::*field;
+    const char* name;
+    float lo, hi;
+};
+const FloatField kFloatFields[] = {
+    {&G_GDBase::m_tbTime, "tbTime", 0.0f, 3600.0f},
+    {&G_GDBase::m_hbBalance, "hbBalance", 0.0f, 1.0e6f},
+    {&G_GDBase::m_hbTotal, "hbTotal", 0.0f, 1.0e6f},
+    {&G_GDBase::m_luckyCd, "luckyCd", -300.0f, 300.0f},
+    {&G_GDBase::m_onlineTime, "onlineTime", 0.0f, 1.0e9f},
+};
 
 // The purse rule: a delta of 0 or a result below 0 changes nothing and gives whether the result
 // would be >= 0; otherwise the amount is stored (a gain past INT_MAX stores INT_MAX).
@@ -186,6 +202,16 @@ bool G_GDBase::load(G_File* f) {
         m_antiDate = antiDateBefore;
         m_antiTime = antiTimeBefore;
         return true;
+    }
+    bool logged = false;
+    for (const FloatField& ff : kFloatFields) {
+        float& v = this->*ff.field;
+        if (std::isfinite(v) && v >= ff.lo && v <= ff.hi) continue;
+        if (!logged) {
+            logged = true;   // one line a load names the file and the first such field
+            eng::log("%s: %s %g out of range, taken as 0", getFileName().c_str(), ff.name, static_cast<double>(v));
+        }
+        v = 0.0f;
     }
     return false;
 }

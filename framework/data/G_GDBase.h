@@ -16,6 +16,11 @@
 // - Loops on counts read from the file stop at the first over-read.
 // - A damaged file leaves the anti-addiction date and seconds as they were before the load (the
 //   reset keeps them, and a damaged file's values are not taken).
+// - A float read from the file that is not finite or lies outside its field's range takes the
+//   field's default 0, and the first such field of a load is logged ("gd_base.sav: <field> <v> out
+//   of range, taken as 0"); the file keeps its format. The ranges: timed box 0-3600 s (it stops
+//   counting at 600), lucky-wheel cooldown -300-300 s (it starts at 300; 0 or less is a free spin),
+//   online time 0-1e9 s, red-envelope balance and total 0-1e6.
 // - The anti-addiction date is today when the record is created, so a fresh install's first run
 //   counts toward its day instead of being dropped as a past day's count at the next start.
 #pragma once

@@ -1,6 +1,7 @@
 #include "framework/data/G_GDMode.h"
 
 #include "framework/G_File.h"
+#include "framework/G_ModeTable.h"
 #include "framework/data/G_GC.h"
 #include "framework/data/ModeData.h"
 
@@ -115,10 +116,9 @@ std::string G_GDMode::getMenuShowTitle(int mode, int hide) {
 }
 
 int G_GDMode::getMenuShowValue(int mode, int hide) const {
-    if (hide) return -1;
-    if (mode == ModeData::MODE_SNAKE_VIRUS || mode == ModeData::MODE_PAIR_LEVEL)
-        return getValue(mode, VALUE_STAGE_BEST);
-    return getValue(mode, VALUE_SCORE_BEST);
+    const G_ModeTable::Row* row = G_ModeTable::row(mode);
+    if (hide || !row) return -1;
+    return getValue(mode, row->cardValue);
 }
 
 std::string G_GDMode::getPrepareShowTitle(int mode, int kind) {
@@ -131,15 +131,9 @@ std::string G_GDMode::getPrepareShowTitle(int mode, int kind) {
 int G_GDMode::getPrepareShowValue(int mode, int kind) const {
     if (!hasRecord(mode)) return -1;
     if (kind == 0) return getValue(mode, VALUE_SCORE_BEST);
-    if (kind != 1) return -1;
-    switch (mode) {
-        case 0: case 2: case 3: case 4: case 12:
-            return getValue(mode, VALUE_KILLS_BEST);
-        case 1: case 8: case 9: case 11: case 13:
-            return getValue(mode, VALUE_STAGE_BEST) + 1;
-        default:
-            return -1;
-    }
+    const G_ModeTable::Row* row = G_ModeTable::row(mode);
+    if (kind != 1 || row->prepareValue < 0) return -1;
+    return getValue(mode, row->prepareValue) + row->prepareOffset;
 }
 
 }  // namespace Y_Arcade

@@ -9,14 +9,18 @@
 
 namespace Y_Arcade {
 
-G_GDSkin::G_GDSkin(int table, int format, bool leaveLast) : m_table(table), m_format(format) {
-    int rows = G_GC::getShared()->getCnt(table);
-    m_tableCount = std::max(leaveLast ? rows - 1 : rows, 0);
+G_GDSkin::G_GDSkin(int table, int format, bool leaveLast) : m_table(table), m_format(format), m_leaveLast(leaveLast) {
+    m_tableCount = tableCount();
     m_count = m_tableCount;
     m_owned.assign(static_cast<size_t>(m_count), 0);
 }
 
 G_GDSkin::~G_GDSkin() = default;
+
+int G_GDSkin::tableCount() const {
+    int rows = G_GC::getShared()->getCnt(m_table);
+    return std::max(m_leaveLast ? rows - 1 : rows, 0);
+}
 
 void G_GDSkin::reset() {
     G_GC* gc = G_GC::getShared();
@@ -41,6 +45,10 @@ void G_GDSkin::save(G_File* f) {
 }
 
 bool G_GDSkin::load(G_File* f) {
+    if (tableCount() != m_tableCount) {
+        m_tableCount = tableCount();
+        reset();
+    }
     int version = f->readInt();
     m_skin = f->readInt();
     int stored = f->readInt();

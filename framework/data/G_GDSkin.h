@@ -15,6 +15,8 @@
 //   every stored flag, so its file never shrinks because the table was missing (the table itself
 //   is logged as missing by G_GC). A reset goes back to the table's count. A table that is present
 //   but shorter keeps only its rows' flags.
+// - A record created before the tables were read (its n then 0) takes n from the table when it
+//   loads, so its file is read against the real skin count.
 #pragma once
 #include <string>
 #include <vector>
@@ -50,10 +52,12 @@ protected:
     virtual void saveExtra(G_File*) {}
     virtual void loadExtra(G_File*, int /*version*/) {}
     virtual void resetExtra() {}
+    int tableCount() const;   // n as the skin table gives it now
 
     int m_table;
     int m_format;
-    int m_tableCount = 0;   // n from the table at creation
+    bool m_leaveLast;
+    int m_tableCount = 0;   // n from the table at creation (or at the last load, when it changed)
 };
 
 }  // namespace Y_Arcade

@@ -19,10 +19,12 @@ int G_GameData::addClamped(int a, int b) {
 bool G_GameData::isBadContent(const G_File* f) { return !f->isReadOver() || f->isOverLoad(); }
 
 bool G_GameData::save() {
+    if (!m_loaded) return false;
     return !G_File::writeReplacing(getFilePath(), [this](G_File& f) { save(&f); });
 }
 
 bool G_GameData::load() {
+    m_loaded = true;
     G_File f(getFilePath(), G_File::FILE_OPEN_READ);
     if (!f.isOpenSucc()) return true;
     if (load(&f)) reset();

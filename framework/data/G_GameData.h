@@ -9,6 +9,12 @@
 // leaves the previous file whole. A failed save logs "save failed: <path>" once and keeps the old
 // file. save() and load() return true on failure (file not opened, or
 // for save also not written); load() of a bad file resets the object and returns false.
+//
+// A record held until loaded (the registry's records, G_GD) is written only once it has been
+// loaded: until load() has run on it (whether its file was read, missing or damaged), save()
+// writes nothing and returns false. A run that ends before the boot loads the records (an early
+// exit, a cover page that cannot be built) therefore leaves every file as it was, instead of
+// writing the defaults the records were created with over it.
 #pragma once
 #include "framework/Export.h"
 #include <string>
@@ -28,6 +34,11 @@ public:
     virtual bool load(G_File* f) = 0;   // true when the content is bad
 
     std::string getFilePath();          // writable path + file name
+    bool isLoaded() const { return m_loaded; }
+    void holdUntilLoaded() { m_loaded = false; }   // no save until the next load()
+
+private:
+    bool m_loaded = true;   // false from holdUntilLoaded() until load() has run
 
 protected:
     // a + b held within the int range (counters read from a file may already be near its ends).

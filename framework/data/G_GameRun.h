@@ -1,5 +1,5 @@
 // The game-run state: what is going on right now (boot phase, the mode and stage being entered or
-// played, the running round's state and results, the one pending ad request, the banner request
+// played, the running round's state and results, the screen's ad request, the banner request
 // count, the social flag, the ad-offer switch copy, the earned-reward flag and anti-addiction
 // timing). A pooled singleton, never saved. Main thread only; the SDK natives post their work here.
 //
@@ -13,6 +13,7 @@
 #pragma once
 #include "framework/Export.h"
 
+#include "framework/G_AdRequest.h"
 #include "framework/G_SharedClass.h"
 
 namespace eng {
@@ -48,7 +49,20 @@ public:
         RUN_NEXT_STAGE = 14      // next stage
     };
 
-    static constexpr int kStatCnt = 8;
+    // The slots of m_resultStats: each in-game page writes its own when its round ends and the
+    // end-of-round statistics read them as the mode table says.
+    enum RESULT_SLOT {
+        STAT_KILLS = 0,        // snake, sword, car
+        STAT_FOODS = 1,        // snake, sword
+        STAT_VIRUSES = 2,      // snake virus levels
+        STAT_CHAIN_BEST = 3,   // fruit: the longest cut chain
+        STAT_COMBOS = 4,       // fruit: completed combos; pair: pairs matched late in a combo
+        STAT_HITS = 5,         // fruit: cuts; knife: fruits hit
+        STAT_MISSES = 6,       // fruit
+        STAT_AWARD_GOLD = 7,   // pair: gold from award tiles
+        STAT_CNT = 8
+    };
+    static constexpr int kStatCnt = STAT_CNT;
     static constexpr int kAntiLimit = 1800;   // seconds of play a day
     static constexpr float kAntiAskPeriod = 60.0f;
 
@@ -85,11 +99,11 @@ public:
     int m_resultStage = 0;
     int m_resultStats[kStatCnt] = {};
     int m_reviveTimes = 0;
-    // Ad request.
-    int m_buyKind = 0;
-    int m_buyType = 0;
-    int m_buyValue = 0;
-    int m_buyState = 0;   // 0 idle, 1 waiting for the answer, 2 earned and not yet consumed
+    // The screen's ad request, in the one ad request holder (G_AdRequest).
+    int& m_buyKind = G_AdRequest::s_shared.kind;
+    int& m_buyType = G_AdRequest::s_shared.adId;
+    int& m_buyValue = G_AdRequest::s_shared.value;
+    int& m_buyState = G_AdRequest::s_shared.state;   // 0 idle, 1 waiting for the answer, 2 earned
     int m_bannerShow = 0;
     bool m_fbConnected = false;
     bool m_adOffer = false;
@@ -101,7 +115,7 @@ public:
     static G_GameRun* s_pShared;
 
 private:
-    G_GameRun() = default;
+    G_GameRun() { G_AdRequest::s_shared.clearScreenRequest(); }
 };
 
 }  // namespace Y_Arcade

@@ -14,7 +14,6 @@ namespace {
 constexpr int kRowTag = 100;
 constexpr int kBarTag = 104;
 constexpr int kFirstButtonTag = 300;
-constexpr int kClickEffect = 14;   // "ef_ui_button"
 enum BUTTON { BTN_DOUBLE = 0, BTN_CLAIM = 1, BTN_CLAIM_HIDDEN = 2, BTN_GOTO = 3, BTN_CLAIMED = 4 };
 }  // namespace
 
@@ -81,7 +80,7 @@ void AchiPanel::touchEvent_btn(eng::Ref* sender, eng::ui::TouchPhase type) {
     auto* button = dynamic_cast<eng::ui::Button*>(sender);
     if (!button) return;
     if (type == eng::ui::TouchPhase::Began) {
-        G_Music::getShared()->play_EF(kClickEffect, false);
+        G_Music::getShared()->play_EF(MUSIC_EF_UI_BUTTON, false);
     } else if (type == eng::ui::TouchPhase::Ended) {
         if (m_onTouch) m_onTouch(m_index, button->getTag() - kFirstButtonTag);
     }

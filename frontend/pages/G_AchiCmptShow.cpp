@@ -15,7 +15,6 @@ namespace {
 constexpr int kParticlesTag = 100;
 constexpr int kRowTag = 200;
 constexpr int kRowZ = 10;
-constexpr int kCompleteEffect = 16;   // "ef_ui_complete"
 }  // namespace
 
 G_AchiCmptShow::~G_AchiCmptShow() = default;
@@ -63,7 +62,7 @@ void G_AchiCmptShow::showAchi(bool show, int id) {
         }));
     }
     setVisible(true);
-    G_Music::getShared()->play_EF(kCompleteEffect, false);
+    G_Music::getShared()->play_EF(MUSIC_EF_UI_COMPLETE, false);
 }
 
 }  // namespace Y_Arcade

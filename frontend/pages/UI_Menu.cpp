@@ -32,7 +32,6 @@ constexpr int kGoldTag = 200;
 constexpr int kDiamondTag = 201;
 constexpr int kTimedBoxTag = 400;
 constexpr int kHongbaoTag = 500;
-constexpr int kSwitchEffect = 23;   // "ef_ui_switch"
 
 // Button indices (tag - 300).
 enum BUTTON {
@@ -270,7 +269,7 @@ void UI_Menu::doTouchAction_btn(int index) {
     run->setBannerShow(index == BTN_TAB_MODE ? 1 : 0);
     if (index >= BTN_TAB_MODE && index <= BTN_TAB_SIGN) {
         menuEvent();
-        G_Music::getShared()->play_EF(kSwitchEffect, false);
+        G_Music::getShared()->play_EF(MUSIC_EF_UI_SWITCH, false);
         changeShowIndex(index);
         return;
     }

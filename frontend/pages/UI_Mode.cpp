@@ -10,7 +10,9 @@
 #include "eng/ui/ScrollView.h"
 #include "eng/ui/Text.h"
 #include "framework/G_Doors.h"
+#include "framework/G_ModeTable.h"
 #include "framework/G_Music.h"
+#include "framework/G_RoundStart.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_AdIds.h"
 #include "framework/data/G_GC.h"
@@ -59,20 +61,6 @@ void setShown(eng::Node* node, bool shown) {
 
 void setText(eng::Node* node, const std::string& s) {
     if (auto* text = dynamic_cast<eng::ui::Text*>(node)) text->setString(s);
-}
-
-// The unlock popup's code of the modes it unlocks (0, 3, 2); -1 for the others.
-int unlockPopCode(int mode) {
-    switch (mode) {
-        case ModeData::MODE_SNAKE:
-            return 0;
-        case ModeData::MODE_SNAKE_BOSS2:
-            return 1;
-        case ModeData::MODE_SNAKE_BOSS1:
-            return 2;
-        default:
-            return -1;
-    }
 }
 
 }  // namespace
@@ -226,8 +214,9 @@ void UI_Mode::doTouchAction_mode(int m) {
     run->m_modeIdx = m;
     if (gd->getMode()->isLocked(m)) {
         const int kind = modeRow(m)->unlockKind;
-        if (unlockPopCode(m) >= 0) {
-            if (G_UINode* pop = FrontScreens::get(FrontScreens::POP_MODE_UNLOCK)) pop->setIn(unlockPopCode(m), true);
+        const int code = G_ModeTable::unlockCode(m);
+        if (code >= 0) {
+            if (G_UINode* pop = FrontScreens::get(FrontScreens::POP_MODE_UNLOCK)) pop->setIn(code, true);
         } else if (kind == kKindNever) {
             // cannot be unlocked from its card
         } else if (run->m_adOffer) {
@@ -247,17 +236,7 @@ void UI_Mode::doTouchAction_mode(int m) {
                     if (UI_SelectLv* page = UI_SelectLv::getShared()) page->setIn(UI_SelectLv::LV_VIRUS, true);
                 });
             } else {
-                G_UINode* page = G_Doors::get().gamePage ? G_Doors::get().gamePage(m) : nullptr;
-                if (!page) {
-                    eng::log("mode %d has no in-game page in this build", m);
-                    return;
-                }
-                run->reset();
-                run->m_stageIdx = 0;
-                gd->getBase()->addPlayTimes();
-                SMS_Charge::firebaseEvents(FIREBASE_ROUND_START, m, 0, 0, 0, 0);
-                page->prepareLoad();
-                leaveMenu([page] { page->setIn(0, true); });
+                G_RoundStart::startFrom(UI_Menu::getShared(), m, 0);   // the first level, as the level selection starts it
             }
             break;
         case ModeData::MODE_FRUIT_LEVEL:

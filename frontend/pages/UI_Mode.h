@@ -25,8 +25,8 @@
 // Decisions of this file:
 // - Until the pre-game page is in the build, "every other mode" starts its round through the
 //   framework's round door (G_Doors::startRound) with the mode record's last stage.
-// - The first virus level asks the in-game page of mode 1 before anything changes: without one in
-//   the build the tap is logged and only m_modeIdx changes.
+// - The first virus level starts as the level selection starts a level (G_RoundStart, stage 0):
+//   without an in-game page of mode 1 in the build the start is logged and no play is counted.
 // - When the plant game's home scene cannot be built, nothing is pushed (logged); the steps before
 //   it stay.
 // - The list scroll view takes drags (the player scrolls it); the card buttons cover only the

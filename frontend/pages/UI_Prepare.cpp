@@ -62,7 +62,6 @@ constexpr int kPageZ = -1;
 constexpr float kCaptionX2[2] = {365, 625}, kValueX2[2] = {395, 655};   // two lines
 constexpr float kCaptionX1 = 497, kValueX1 = 527;                         // one line
 constexpr float kBgTile = 1024;
-constexpr int kUnlockEffect = 24;   // "ef_ui_unlock"
 
 enum HEAD { HEAD_BACK = 0, HEAD_HIDDEN = 1, HEAD_GOLD_PACK = 2, HEAD_DIAMOND_PACK = 3 };
 enum PRICE_TYPE { PRICE_GOLD = 0, PRICE_AD = 1, PRICE_NONE = 2, PRICE_DIAMOND = 3 };
@@ -491,7 +490,7 @@ void UI_Prepare::doGotSkin(int s) {
         record->setSkin(s);
         if (PreparePage_Base* page = getCurrentPage()) page->setMoveIdx(page->getIndex_skinIdx(s), false);
     }
-    G_Music::getShared()->play_EF(kUnlockEffect, false);
+    G_Music::getShared()->play_EF(MUSIC_EF_UI_UNLOCK, false);
 }
 
 void UI_Prepare::doStartGame() {

@@ -7,6 +7,7 @@
 #include "eng/ui/Button.h"
 #include "eng/ui/Text.h"
 #include "eng/ui/Widget.h"
+#include "framework/G_ModeTable.h"
 #include "framework/G_RoundStart.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/DifferencesLvData.h"
@@ -42,7 +43,6 @@ constexpr float kGlideStep = 30.0f;      // points per frame: 1500 per second
 constexpr float kSettleDistance = 10.0f;
 constexpr int kFlickFrames = 9;
 constexpr float kFlickSpeed = 5.0f;
-constexpr int kUnlockModes[] = {ModeData::MODE_SNAKE, ModeData::MODE_SNAKE_BOSS2, ModeData::MODE_SNAKE_BOSS1};
 
 G_GDMode* modes() { return G_GD::getShared()->getMode(); }
 
@@ -63,22 +63,11 @@ bool readRow(int table, int lv, int& kind, int& reward) {
 }
 }  // namespace
 
-int UI_SelectLv::modeOf(int type) {
-    switch (type) {
-        case LV_FRUIT: return ModeData::MODE_FRUIT_LEVEL;
-        case LV_VIRUS: return ModeData::MODE_SNAKE_VIRUS;
-        case LV_DIFFERENCES: return ModeData::MODE_DIFFERENCES;
-        default: return -1;
-    }
-}
+int UI_SelectLv::modeOf(int type) { return G_ModeTable::modeOfLevelSelect(type); }
 
 int UI_SelectLv::tableOf(int type) {
-    switch (type) {
-        case LV_FRUIT: return G_GC::CFG_FRUIT_LV;
-        case LV_VIRUS: return G_GC::CFG_VIRUS_SNAKE;
-        case LV_DIFFERENCES: return G_GC::CFG_DIFFERENCES_LV;
-        default: return -1;
-    }
+    const G_ModeTable::Row* row = G_ModeTable::row(modeOf(type));
+    return row ? row->levelTable : -1;
 }
 
 int UI_SelectLv::levelCount(int type) {
@@ -281,7 +270,7 @@ void UI_SelectLv::checkRwd() {
                 pop->setIn(Pop_LvRwd::makeCode(Pop_LvRwd::RWD_DIAMOND, reward), true);
             break;
         case LV_RWD_MODE:
-            if (reward >= 0 && reward <= 2) record->setUnlock(kUnlockModes[reward]);
+            if (G_ModeTable::modeOfUnlockCode(reward) >= 0) record->setUnlock(G_ModeTable::modeOfUnlockCode(reward));
             if (Pop_LvRwd* pop = Pop_LvRwd::getShared()) pop->setIn(Pop_LvRwd::makeCode(Pop_LvRwd::RWD_MODE, reward), true);
             break;
         case LV_RWD_CHEST:

@@ -26,9 +26,6 @@ constexpr int kRewardTag = 200;
 constexpr int kBigIconTag = 300;
 constexpr int kFirstButtonTag = 400;
 constexpr int kAdLevel = 2;            // chest levels above this offer the ad opening
-constexpr int kAppearEffect = 12;      // "ef_ui_box_appear"
-constexpr int kOpenEffect = 13;        // "ef_ui_box_open"
-constexpr int kClickEffect = 14;       // "ef_ui_button"
 enum CHEST_MOVE { MOVE_ARRIVE = 0, MOVE_WAIT = 1, MOVE_MOVE = 2, MOVE_OPEN = 3, MOVE_IDLE = 4, MOVE_OPEN_LAST = 5 };
 
 void show(eng::Node* n, bool on) {
@@ -49,7 +46,7 @@ bool G_ChestOpen::init() {
     if (m_tapPanel) {
         m_tapPanel->setTouchListener([this](eng::Ref*, eng::ui::TouchPhase phase) {
             if (!m_ready || m_phase != PHASE_SHOW || !touchable()) return;
-            if (phase == eng::ui::TouchPhase::Began) G_Music::getShared()->play_EF(kClickEffect, false);
+            if (phase == eng::ui::TouchPhase::Began) G_Music::getShared()->play_EF(MUSIC_EF_UI_BUTTON, false);
             else if (phase == eng::ui::TouchPhase::Ended) doTap();
         });
     }
@@ -60,7 +57,7 @@ bool G_ChestOpen::init() {
         button->setZoomScale(-0.1f);
         button->setTouchListener([this, i](eng::Ref*, eng::ui::TouchPhase phase) {
             if (!m_ready || m_phase != PHASE_WAIT || !touchable()) return;
-            if (phase == eng::ui::TouchPhase::Began) G_Music::getShared()->play_EF(kClickEffect, false);
+            if (phase == eng::ui::TouchPhase::Began) G_Music::getShared()->play_EF(MUSIC_EF_UI_BUTTON, false);
             else if (phase == eng::ui::TouchPhase::Ended) doChoice(i);
         });
     }
@@ -95,7 +92,7 @@ void G_ChestOpen::resetShow() {
     runATL("box_up", false);
     playChest(MOVE_ARRIVE, true);
     m_phase = PHASE_APPEAR;
-    G_Music::getShared()->play_EF(kAppearEffect, false);
+    G_Music::getShared()->play_EF(MUSIC_EF_UI_BOX_APPEAR, false);
 }
 
 void G_ChestOpen::update(float) {
@@ -174,7 +171,7 @@ void G_ChestOpen::doReveal() {
     playChest(m_last ? MOVE_OPEN_LAST : MOVE_OPEN, false);
     m_phase = PHASE_OPEN;
     m_index += 1;
-    G_Music::getShared()->play_EF(kOpenEffect, false);
+    G_Music::getShared()->play_EF(MUSIC_EF_UI_BOX_OPEN, false);
 }
 
 void G_ChestOpen::doTap() {

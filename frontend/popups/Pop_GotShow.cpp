@@ -22,8 +22,6 @@ constexpr int kGlowTag = 100;
 constexpr int kFirstGroupTag = 200;
 constexpr int kFigureTag = 200;   // slot / currency armature inside its group
 constexpr int kTextTag = 100;
-constexpr int kRewardEffect = 21;   // "ef_ui_reward"
-constexpr int kClaimEffect = 15;    // "ef_ui_claim"
 constexpr float kSlotStep = 120.0f;
 
 enum GROUP { GROUP_ITEMS = 0, GROUP_SKIN = 1, GROUP_MONEY = 2, GROUP_VIP = 3, GROUP_EVENT = 4 };
@@ -134,7 +132,7 @@ void Pop_GotShow::resetShowButton() {
     for (int i = 0; i < kGroupCnt; ++i) {
         if (m_groups[i]) m_groups[i]->setVisible(i == shown);
     }
-    G_Music::getShared()->play_EF(kRewardEffect, false);
+    G_Music::getShared()->play_EF(MUSIC_EF_UI_REWARD, false);
 }
 
 void Pop_GotShow::showItems(SHOW_CODE code) {
@@ -197,7 +195,7 @@ void Pop_GotShow::showEvent(SHOW_CODE code) {
 void Pop_GotShow::doTouchAction_btn(int index) {
     if (index != kCloseTag - kFirstButtonTag) return;
     closeByButton();
-    G_Music::getShared()->play_EF(kClaimEffect, false);
+    G_Music::getShared()->play_EF(MUSIC_EF_UI_CLAIM, false);
 }
 
 }  // namespace Y_Arcade

@@ -4,12 +4,12 @@
 #include "eng/ui/Button.h"
 #include "eng/ui/Text.h"
 #include "framework/G_Doors.h"
+#include "framework/G_ModeTable.h"
 #include "framework/G_RoundStart.h"
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDMode.h"
 #include "framework/data/G_GameRun.h"
-#include "framework/data/ModeData.h"
 #include "frontend/popups/Pop_LvRwd.h"
 
 namespace Y_Arcade {
@@ -37,12 +37,8 @@ void Pop_LvNext::startLevel(int lv) {
 }
 
 int Pop_LvNext::levelCountOf(int mode, int other) {
-    switch (mode) {
-        case ModeData::MODE_DIFFERENCES: return G_GC::getShared()->getCnt(G_GC::CFG_DIFFERENCES_LV);
-        case ModeData::MODE_FRUIT_LEVEL: return G_GC::getShared()->getCnt(G_GC::CFG_FRUIT_LV);
-        case ModeData::MODE_SNAKE_VIRUS: return G_GC::getShared()->getCnt(G_GC::CFG_VIRUS_SNAKE);
-        default: return other;
-    }
+    const G_ModeTable::Row* row = G_ModeTable::row(mode);
+    return row && row->levelMode ? G_GC::getShared()->getCnt(row->levelTable) : other;
 }
 
 bool Pop_LvNext::initShow() {

@@ -4,6 +4,7 @@
 #include "eng/arm/Armature.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/Text.h"
+#include "framework/G_Doors.h"
 #include "framework/data/G_GameRun.h"
 #include "frontend/popups/PopText.h"
 #include "frontend/popups/Pop_LvNext.h"
@@ -18,19 +19,12 @@ constexpr int kFigureTag = 100;
 constexpr int kAmountTag = 200;
 constexpr int kFirstPictureTag = 201;
 enum BUTTON { BTN_CLOSE = 0, BTN_GO = 1 };
-
-std::function<void()>& prepareDoor() {
-    static std::function<void()> door;
-    return door;
-}
 }  // namespace
 
 int Pop_LvRwd::unlockModeOf(int n) {
     static const int kModes[kPictureCnt] = {0, 3, 2};
     return (n >= 0 && n < kPictureCnt) ? kModes[n] : -1;
 }
-
-void Pop_LvRwd::setPrepareDoor(std::function<void()> door) { prepareDoor() = std::move(door); }
 
 int Pop_LvRwd::showReward(int code, eng::arm::Armature* figure, eng::ui::Text* amount, eng::Node* group,
                           eng::Node* const pictures[kPictureCnt]) {
@@ -94,7 +88,7 @@ void Pop_LvRwd::doTouchAction_btn(int index) {
         const int mode = m_rwdKind == RWD_MODE ? unlockModeOf(m_rwdValue) : -1;
         if (mode >= 0) {
             G_GameRun::getShared()->m_modeIdx = mode;
-            if (prepareDoor()) prepareDoor()();
+            if (const auto& door = G_Doors::get().prepareFromLevels) door();
         }
         setOut(true);
     }

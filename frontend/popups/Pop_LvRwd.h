@@ -13,8 +13,8 @@
 // The native ad is shown when the entry has ended (Pop_LvNext hides it).
 //
 // Decisions of this file:
-// - The road to the pre-game page is a door (setPrepareDoor) filled by the front end's pages; an
-//   empty door only closes the popup.
+// - The road to the pre-game page is the door G_Doors::prepareFromLevels (the level selection is
+//   on a higher floor); an empty door only closes the popup.
 #pragma once
 #include <functional>
 
@@ -43,9 +43,6 @@ public:
     static int valueOf(int code) { return code & 0xFFFF; }
     // The mode a mode reward of index n unlocks; -1 outside 0-2.
     static int unlockModeOf(int n);
-
-    // The level selection leaves for the pre-game page (the current mode's).
-    static void setPrepareDoor(std::function<void()> door);
 
     // The reward picture of a code, shared with the level-cleared popup: the figure plays
     // animation 0 or 1 with "x%d" in the amount text for gold and diamonds; `group` (the figure's

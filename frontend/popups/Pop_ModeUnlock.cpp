@@ -1,6 +1,8 @@
 #include "frontend/popups/Pop_ModeUnlock.h"
 
 #include "eng/ui/Button.h"
+#include "framework/G_Doors.h"
+#include "framework/G_ModeTable.h"
 #include "framework/data/G_AdIds.h"
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
@@ -13,15 +15,11 @@ namespace {
 constexpr int kGroupTag = 100;
 constexpr int kPicturesTag = 200;
 constexpr int kFirstPictureTag = 100;
-constexpr int kModes[Pop_ModeUnlock::kCodeCnt] = {0, 3, 2};
 enum BUTTON { BTN_CLOSE = 0, BTN_VIRUS = 1, BTN_AD = 2, BTN_GOLD = 3 };
 }  // namespace
 
-int Pop_ModeUnlock::modeOf(int code) { return (code >= 0 && code < kCodeCnt) ? kModes[code] : -1; }
-
-void Pop_ModeUnlock::setPageDoors(std::function<void()> goVirusLevels, std::function<void()> modesChanged) {
-    s_goVirusLevels = std::move(goVirusLevels);
-    s_modesChanged = std::move(modesChanged);
+int Pop_ModeUnlock::modeOf(int code) {
+    return (code >= 0 && code < kCodeCnt) ? G_ModeTable::modeOfUnlockCode(code) : -1;
 }
 
 bool Pop_ModeUnlock::initShow() {
@@ -53,7 +51,7 @@ void Pop_ModeUnlock::doTouchAction_btn(int index) {
             break;
         case BTN_VIRUS:
             setOut(true);
-            if (s_goVirusLevels) s_goVirusLevels();
+            if (const auto& door = G_Doors::get().goVirusLevels) door();
             break;
         case BTN_AD:
             if (mode >= 0) G_GameRun::getShared()->setBuyStart(ADS_KIND_REWARD, ADS_MODE_UNLOCK, mode);
@@ -67,7 +65,7 @@ void Pop_ModeUnlock::doTouchAction_btn(int index) {
                 if (!gd->getBase()->addMoney(G_GDBase::MONEY_GOLD, -kUnlockGold, true)) return;
                 gd->getMode()->setUnlock(mode);
             }
-            if (s_modesChanged) s_modesChanged();
+            if (const auto& door = G_Doors::get().modesChanged) door();
             setOut(true);
             break;
         }

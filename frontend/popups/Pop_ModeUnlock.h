@@ -14,11 +14,9 @@
 // mode cards and slides out; short changes nothing and the popup stays.
 //
 // The pages it reaches (the head menu leaving for the level selection, the mode list's cards) sit
-// on a higher floor: the front end fills those two doors at start-up (setPageDoors); an empty door
-// skips its step.
+// on a higher floor: it calls them through the doors G_Doors::goVirusLevels and
+// G_Doors::modesChanged; an empty door skips its step.
 #pragma once
-#include <functional>
-
 #include "frontend/popups/PopupFrame.h"
 
 namespace eng::ui {
@@ -37,12 +35,8 @@ public:
     void doEnterStart() override;
 
     void doTouchAction_btn(int index);
-    // The mode of a code (0, 3, 2), -1 for other codes.
+    // The mode of a code in the mode table (0, 3, 2), -1 for other codes.
     static int modeOf(int code);
-
-    // goVirusLevels: the head menu leaves and the virus level selection enters; modesChanged: the
-    // mode list redraws its cards.
-    static void setPageDoors(std::function<void()> goVirusLevels, std::function<void()> modesChanged);
 
     eng::ui::Button* getButton(int i) const { return (i >= 0 && i < 4) ? m_buttons[i] : nullptr; }
     eng::Node* getPicture(int code) const { return (code >= 0 && code < kCodeCnt) ? m_pictures[code] : nullptr; }
@@ -52,8 +46,6 @@ private:
 
     eng::ui::Button* m_buttons[4] = {};
     eng::Node* m_pictures[kCodeCnt] = {};
-    static inline std::function<void()> s_goVirusLevels;
-    static inline std::function<void()> s_modesChanged;
 };
 
 }  // namespace Y_Arcade

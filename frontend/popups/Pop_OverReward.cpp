@@ -5,6 +5,7 @@
 #include "eng/Actions.h"
 #include "eng/ui/Button.h"
 #include "framework/G_FlyGold.h"
+#include "framework/G_ModeTable.h"
 #include "framework/data/G_AdIds.h"
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GD.h"
@@ -30,11 +31,6 @@ constexpr int kSwordCap = 300;
 constexpr int kSwordCapRevived = 60;
 constexpr int kSwordGoldPerKill = 5;
 
-bool isSnakeMode(int m) {
-    return m == ModeData::MODE_SNAKE || m == ModeData::MODE_SNAKE_VIRUS || m == ModeData::MODE_SNAKE_BOSS1 ||
-           m == ModeData::MODE_SNAKE_BOSS2 || m == ModeData::MODE_SNAKE_TEAM;
-}
-
 int gold() { return G_GD::getShared()->getBase()->getMoney(G_GDBase::MONEY_GOLD); }
 
 eng::Vec2 posOf(eng::Node* n) { return n ? n->getPosition() : eng::Vec2{0, 0}; }
@@ -48,7 +44,8 @@ int Pop_OverReward::calcReward(int mode, int score, int kills, int reviveTimes, 
     } else {
         const int base = std::max(1, static_cast<int>(rate * static_cast<float>(score)));
         reward = std::min(cap, base);
-        if (isSnakeMode(mode)) reward += static_cast<int>(snakeLv * 10 / 100.0 * reward);
+        const bool snake = G_ModeTable::family(mode) == G_ModeTable::FAMILY_SNAKE;
+        if (snake) reward += static_cast<int>(snakeLv * 10 / 100.0 * reward);
     }
     return std::max(1, reward);
 }
@@ -56,8 +53,9 @@ int Pop_OverReward::calcReward(int mode, int score, int kills, int reviveTimes, 
 int Pop_OverReward::calcReward() {
     const G_GameRun* run = G_GameRun::getShared();
     const auto* row = static_cast<const ModeData*>(G_GC::getShared()->get(G_GC::CFG_MODE, run->m_modeIdx));
-    return calcReward(run->m_modeIdx, run->m_resultScore, run->m_resultStats[0], run->m_reviveTimes,
-                      row ? row->rewardRate : 0.0f, row ? row->rewardCap : 0, G_GD::getShared()->getSnake()->m_level);
+    return calcReward(run->m_modeIdx, run->m_resultScore, run->m_resultStats[G_GameRun::STAT_KILLS],
+                      run->m_reviveTimes, row ? row->rewardRate : 0.0f, row ? row->rewardCap : 0,
+                      G_GD::getShared()->getSnake()->m_level);
 }
 
 bool Pop_OverReward::initShow() {

@@ -9,7 +9,7 @@
 //   s < 1                     1
 //   m = 4 (sword)             min(cap, 5 * kills), cap 300 without a revive this round, else 60
 //   otherwise                 min(rewardCap, max(1, trunc(rewardRate * s))), and for the snake
-//                             modes (0, 1, 2, 3, 17) + trunc(snake level * 10 / 100 * that)
+//                             family (0, 1, 2, 3, 17) + trunc(snake level * 10 / 100 * that)
 //   always at least 1.
 //
 // Widgets: panel 100 -> 100 purse text; panel 101 (group) -> 300 claim button -> 100 reward text,

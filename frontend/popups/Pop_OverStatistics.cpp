@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "eng/ui/Button.h"
+#include "framework/G_ModeTable.h"
 #include "framework/data/G_AdIds.h"
 #include "framework/data/G_GC.h"
 #include "framework/data/G_GameRun.h"
@@ -30,44 +31,30 @@ bool Pop_OverStatistics::initShow() {
     return true;
 }
 
-bool Pop_OverStatistics::isLevelMode(int mode) { return mode >= 0 && mode < 32 && ((kLevelModes >> mode) & 1u) != 0; }
+bool Pop_OverStatistics::isLevelMode(int mode) { return G_ModeTable::isLevelMode(mode); }
 
 std::string Pop_OverStatistics::getShowInfoStr_value(int mode, int index) {
+    const G_ModeTable::Row* row = G_ModeTable::row(mode);
+    if (!row) return std::string();
+    const G_ModeTable::Stat& stat = row->stats[index == 0 ? 0 : 1];   // any other index: the second
     const G_GameRun* run = G_GameRun::getShared();
-    const int* stats = run->m_resultStats;
-    const int score = run->m_resultScore;
-    const int time = run->m_resultTime;
-    const int stage = run->m_resultStage;
-    const bool first = index == 0;
-    switch (mode) {
-        case ModeData::MODE_SNAKE:
-        case ModeData::MODE_SNAKE_BOSS1:
-        case ModeData::MODE_SNAKE_BOSS2:
-        case ModeData::MODE_SWORD:
-            return first ? G_Tools::makeStr("%d", stats[0])
-                         : G_Tools::makeStr("%0.1f%%", score * 100.0 / (score + 1000.0));
-        case ModeData::MODE_SNAKE_TEAM:
-            return first ? G_Tools::makeStr("%d", stats[0])
-                         : G_Tools::makeStr("%0.1f%%", std::min(score, 1500) * 100.0 / 1500.0);
-        case ModeData::MODE_SNAKE_VIRUS:
-            return first ? G_Tools::makeStr("%d", stats[2]) : G_Tools::makeStr("%02d:%02d", time / 60, time % 60);
-        case ModeData::MODE_FRUIT_LEVEL:
-        case ModeData::MODE_FRUIT_TIME:
-        case ModeData::MODE_FRUIT_CLIMB:
-            return G_Tools::makeStr("%d", first ? stats[5] : stats[4]);
-        case ModeData::MODE_FRUIT_GRID:
-            return G_Tools::makeStr("%d", first ? stats[5] : stage + 1);
-        case ModeData::MODE_KNIFE:
-            return G_Tools::makeStr("%d", first ? stage + 1 : stats[5]);
-        case ModeData::MODE_PAIR:
-        case ModeData::MODE_PAIR_LEVEL:
-            return G_Tools::makeStr("%d", first ? stats[4] : stats[7]);
-        case ModeData::MODE_CAR:
-        case ModeData::MODE_DIFFERENCES:
-            return first ? G_Tools::makeStr("%d:%02d", time / 60, time % 60) : G_Tools::makeStr("%d", score);
-        default:
-            return std::string();
+    int value = 0;
+    switch (stat.source) {
+        case G_ModeTable::SRC_SLOT: value = run->m_resultStats[stat.slot]; break;
+        case G_ModeTable::SRC_STAGE: value = run->m_resultStage + 1; break;
+        case G_ModeTable::SRC_SCORE: value = run->m_resultScore; break;
+        case G_ModeTable::SRC_TIME: value = run->m_resultTime; break;
+        case G_ModeTable::SRC_NONE: return std::string();
     }
+    switch (stat.format) {
+        case G_ModeTable::FMT_SHARE_OF_1000: return G_Tools::makeStr("%0.1f%%", value * 100.0 / (value + 1000.0));
+        case G_ModeTable::FMT_SHARE_OF_1500:
+            return G_Tools::makeStr("%0.1f%%", std::min(value, 1500) * 100.0 / 1500.0);
+        case G_ModeTable::FMT_MIN_SEC: return G_Tools::makeStr("%d:%02d", value / 60, value % 60);
+        case G_ModeTable::FMT_MIN_SEC_PADDED: return G_Tools::makeStr("%02d:%02d", value / 60, value % 60);
+        case G_ModeTable::FMT_NUMBER: break;
+    }
+    return G_Tools::makeStr("%d", value);
 }
 
 void Pop_OverStatistics::doEnterStart() {

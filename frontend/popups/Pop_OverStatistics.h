@@ -1,20 +1,12 @@
 // The end-of-round statistics ("ui12tongjinew1.csb"): the first popup after a round ends, shown by
 // the round's page with setIn(1, true) once it has written the results into the game-run state.
-// It shows the score and two statistics chosen by the mode, captioned by the mode table's
-// statTitle. Continue (button 500) ends a level mode's round (1, 5, 13: run state 12) or, once its
-// exit has ended, opens the end-of-round reward popup, which takes over the popup layer before
-// this one leaves it.
+// It shows the score and two statistics chosen by the mode, captioned by the mode's statTitle in
+// "mode.bin". Continue (button 500) ends a level mode's round (run state 12) or, once its exit has
+// ended, opens the end-of-round reward popup, which takes over the popup layer before this one
+// leaves it.
 //
-// Statistic texts by mode (stats = m_resultStats; minutes and seconds of the result time):
-//   0, 2, 3, 4   kills "%d" of stats[0]        | "%0.1f%%" of score * 100 / (score + 1000)
-//   17           kills "%d" of stats[0]        | "%0.1f%%" of min(score, 1500) * 100 / 1500
-//   1            viruses "%d" of stats[2]      | "%02d:%02d" of the time
-//   5, 6, 7      "%d" of stats[5]              | "%d" of stats[4]
-//   8            "%d" of stats[5]              | "%d" of stage + 1
-//   9            "%d" of stage + 1             | "%d" of stats[5]
-//   10, 11       "%d" of stats[4]              | "%d" of stats[7]
-//   12, 13       "%d:%02d" of the time         | "%d" of the score
-//   others       empty                         | empty
+// The two statistics, their sources and formats are the mode's row of the mode table
+// (G_ModeTable::Row::stats); a mode without statistics, or an id outside 0-17, shows empty texts.
 // The popup asks for an interstitial once fully shown (its result is ignored).
 #pragma once
 #include <string>
@@ -32,7 +24,6 @@ class Pop_OverStatistics : public PopupFrame<Pop_OverStatistics> {
 public:
     static constexpr const char* kSceneFile = "ui12tongjinew1.csb";
     static constexpr int kContinueTag = 500;
-    static constexpr unsigned kLevelModes = 0x2022;   // modes 1, 5 and 13
 
     bool initShow();
     void doEnterStart() override;
@@ -40,7 +31,7 @@ public:
     void doTouchAction_btn(int index);
 
     static std::string getShowInfoStr_value(int mode, int index);
-    static bool isLevelMode(int mode);
+    static bool isLevelMode(int mode);   // the mode table's answer
 
     eng::ui::Button* getContinue() const { return m_continue; }
     eng::ui::Text* getScoreText() const { return m_score; }

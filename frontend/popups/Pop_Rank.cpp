@@ -12,7 +12,6 @@ namespace {
 constexpr int kParticlesTag = 100;
 constexpr int kArmatureTag = 200;
 constexpr int kPlaceTag = 300;
-constexpr int kListEffect = 31;   // "ef_snake_list"
 }  // namespace
 
 bool Pop_Rank::initShow() {
@@ -32,7 +31,7 @@ void Pop_Rank::resetShowInfo() {
     if (m_particles) m_particles->restart();
     if (m_armature) m_armature->animation()->play("Animation1", -1, 0);
     setTextf(m_placeText, "%d", m_showIndex + 1);
-    G_Music::getShared()->play_EF(kListEffect, false);
+    G_Music::getShared()->play_EF(MUSIC_EF_SNAKE_LIST, false);
 }
 
 void Pop_Rank::doEnterEnd() {

@@ -12,6 +12,7 @@
 #include "framework/G_UIMgr.h"
 #include "framework/data/G_AdIds.h"
 #include "framework/data/G_GD.h"
+#include "framework/data/G_DataIndex.h"
 #include "framework/data/G_GDAchi.h"
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GameRun.h"
@@ -28,9 +29,7 @@ constexpr int kTimeTextTag = 200;
 constexpr int kRingHolderTag = 101;
 constexpr int kBonusTag = 1000;
 constexpr int kPriceTag = 283;
-constexpr int kOpenEffect = 17;    // "ef_ui_contiune"
-constexpr int kTimerEffect = 18;   // "ef_ui_contiune_timer"
-constexpr int kReviveAchi[] = {39, 40, 41};
+constexpr int kReviveAchi[] = {ACHI_REVIVE_0, ACHI_REVIVE_1, ACHI_REVIVE_2};
 constexpr float kGiveUpDelay = 2.0f;
 constexpr float kGrowTime = 0.2f;
 }  // namespace
@@ -69,7 +68,7 @@ void Pop_Revive::doEnterStart() {
         giveUp->setVisible(true);
         giveUp->setScale(0.0f);
     }
-    G_Music::getShared()->play_EF(kOpenEffect, false);
+    G_Music::getShared()->play_EF(MUSIC_EF_UI_CONTIUNE, false);
     m_timerSound = -1;
     m_offerOpen = true;
     SMS_Charge::firebaseEvents(FIREBASE_UI, 1, G_GameRun::getShared()->m_modeIdx, 0, 0, 0);
@@ -99,7 +98,7 @@ void Pop_Revive::resetShowButton() {
 
 void Pop_Revive::doEnterEnd() {
     PopupFrame::doEnterEnd();
-    if (m_timerSound < 0) m_timerSound = G_Music::getShared()->play_EF(kTimerEffect, true);
+    if (m_timerSound < 0) m_timerSound = G_Music::getShared()->play_EF(MUSIC_EF_UI_CONTIUNE_TIMER, true);
     if (eng::ui::Button* giveUp = m_buttons[BTN_GIVE_UP])
         giveUp->runAction(eng::Sequence::create({eng::Delay::create(kGiveUpDelay), eng::ScaleTo::create(kGrowTime, 1.0f)}));
 }

@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "framework/G_ScreenRoles.h"
 #include "framework/SMS_Charge.h"
-#include "plant/battle/PlantDoors.h"
 #include "plant/data/FileData.h"
 
 using Y_Arcade::SMS_Charge;
@@ -23,5 +23,5 @@ void FailLayer::initView() {
 }
 
 void FailLayer::clickEvent(eng::Ref*) {
-    if (!SMS_Charge::sms_isDoing) PlantDoors::fadeTo(PlantDoors::homeScene);
+    if (!SMS_Charge::sms_isDoing) Y_Arcade::G_ScreenRoles::fadeTo(Y_Arcade::G_ScreenRoles::SCENE_PLANT_HOME);
 }

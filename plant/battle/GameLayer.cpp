@@ -15,11 +15,11 @@
 #include "eng/Sprite.h"
 #include "eng/db/Display.h"
 #include "eng/ui/Button.h"
-#include "eng/ui/LoadingBar.h"
 #include "eng/ui/TextAtlas.h"
 #include "framework/G_Tools.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_GameRun.h"
+#include "plant/base/PlantNodes.h"
 #include "plant/battle/FailLayer.h"
 #include "plant/battle/PauseLayer.h"
 #include "plant/battle/WinLayer.h"
@@ -43,11 +43,6 @@ using Y_Arcade::G_GameRun;
 namespace {
 
 constexpr float kSpawnedDelay = 1e11f;
-
-template <class T>
-T* childAs(eng::Node* parent, int tag) {
-    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
-}
 
 void play(eng::db::Display* d, const char* name, int times) {
     if (d) d->animation()->play(name, times);
@@ -95,15 +90,18 @@ void GameLayer::initData() {
     m_gameMusic->stopBgMusic();
     m_gameMusic->playBgMusic();
     m_gameMusic->playGameLayerEffectMusic();
-    m_cardIndex = 0;
+    m_cards.attach(m_fileData, m_gameData, m_gameMusic);
+    m_topBar.attach(m_fileData);
+    m_skills.attach(m_fileData);
+    m_input.attach(this, m_gameData, m_fileData, m_gameMusic, &m_cards, [this](int id, int grade) { newGradeCheck(id, grade); });
+    m_cards.reset();
+    m_input.reset();
     m_waveTime = 0;
     m_currWave = 1;
     m_maxWave = 0;
-    m_cardCd.fill(0);
     m_isFrenzy = false;
     m_frenzyTime = 0;
     m_adSunTime = kAdSunDelay;
-    m_siteTaken.fill(false);
     m_isAllSpawned = false;
     m_isBombRunning = false;
     // Input requests a last battle left behind (a restart does not reset the state).
@@ -113,7 +111,7 @@ void GameLayer::initData() {
     m_gameData->setIsDragPlant(false);
     m_gameData->setIsChooseRemove(false);
     m_gameData->setIsRemovePlant(false);
-    m_gameData->setAttackRate(1);
+    // The attack rate is not touched: the frenzy's rate holds for the rest of the process.
 
     m_readData = ReadData::getInstance();
     m_readData->getZombiesDataMap().clear();
@@ -125,96 +123,18 @@ void GameLayer::initData() {
     m_passBullets.reserve(256);
 }
 
-int GameLayer::cardGrade(int i) const {
-    return std::min(m_fileData->getPlantGrade(i), m_gameData->getPlantMaxGrade(i));
-}
-
-void GameLayer::setLabel(eng::ui::TextAtlas* label, int value) {
-    if (label) label->setString(G_Tools::makeStr("%d", value));
-}
-
 void GameLayer::initView() {
-    const float W = m_layerSize.width, H = m_layerSize.height;
     m_rootNode = eng::SceneFile::loadNode("Game.csb");
     if (m_rootNode) {
         m_rootNode->setContentSize(m_layerSize);
         m_rootNode->setPosition(eng::Vec2{0, 0});
         addChild(m_rootNode);
     }
-    auto slideIn = [](eng::Node* n, eng::Vec2 from, eng::Vec2 to) {
-        if (!n) return;
-        n->setPosition(from);
-        n->runAction(eng::Sequence::create({eng::Delay::create(1), eng::MoveTo::create(0.2, to)}));
-    };
-
-    eng::Node* cardBar = childAs<eng::Node>(m_rootNode, 101);
-    slideIn(cardBar, {-110, H / 2 - 40}, {110, H / 2 - 40});
-    const int sun = m_fileData->getSunShine();
-    for (int i = 0; i < 6; ++i) {
-        auto* card = childAs<eng::ui::Button>(cardBar, 100 + i);
-        m_cardBtn[i] = card;
-        if (!card) continue;
-        card->setTouchListener([this](eng::Ref* s, TouchPhase p) { clickEvent(s, p); });
-        const int g = cardGrade(i);
-        setLabel(childAs<eng::ui::TextAtlas>(card, 101), g);
-        if (auto* pic = childAs<eng::Sprite>(card, 100)) pic->setTexture(G_Tools::makeStr("imgs/plant%d_%d.png", i + 1, g));
-        setLabel(childAs<eng::ui::TextAtlas>(card, 102), m_gameData->getPlantBuildCost(i, g));
-        m_cardCdBar[i] = childAs<eng::ui::LoadingBar>(card, 103);
-        if (m_cardCdBar[i]) m_cardCdBar[i]->setPercent(0);
-        m_cardMask[i] = eng::Sprite::create("imgs/loading.png");
-        if (m_cardMask[i]) {
-            m_cardMask[i]->setPosition(card->getPosition());
-            m_cardMask[i]->setVisible(sun < m_gameData->getPlantBuildCost(i, g));
-            cardBar->addChild(m_cardMask[i]);
-        }
-    }
-
-    eng::Node* topBar = childAs<eng::Node>(m_rootNode, 102);
-    slideIn(topBar, {W / 2, H + 50}, {W / 2, H - 50});
-    auto listen = [this](eng::ui::Widget* w) {
-        if (w) w->setTouchListener([this](eng::Ref* s, TouchPhase p) { clickEvent(s, p); });
-    };
-    if (eng::Node* sunPanel = childAs<eng::Node>(topBar, 102)) {
-        sunPanel->setPosition(eng::Vec2{360 - W / 2, 0});
-        m_sunLabel = childAs<eng::ui::TextAtlas>(sunPanel, 100);
-        setLabel(m_sunLabel, sun);
-        m_lastSun = sun;
-        listen(childAs<eng::ui::Widget>(sunPanel, 101));
-        eng::Vec2 icon = sunPanel->getChildByTag(230) ? sunPanel->getChildByTag(230)->getPosition() : eng::Vec2{0, 0};
-        m_sunTargetPos = eng::Vec2{icon.x + sunPanel->getPositionX() + W / 2, icon.y + sunPanel->getPositionY() + H - 50};
-    }
-    if (eng::Node* moneyPanel = childAs<eng::Node>(topBar, 103)) {
-        moneyPanel->setPosition(eng::Vec2{650 - W / 2, 0});
-        m_moneyLabel = childAs<eng::ui::TextAtlas>(moneyPanel, 100);
-        setLabel(m_moneyLabel, m_fileData->getMoney());
-        listen(childAs<eng::ui::Widget>(moneyPanel, 101));
-    }
-    if (auto* pause = childAs<eng::ui::Widget>(topBar, 221)) {
-        pause->setPosition(eng::Vec2{W / 2 - 60, 0});
-        listen(pause);
-    }
-
-    eng::Node* skillBar = childAs<eng::Node>(m_rootNode, 103);
-    slideIn(skillBar, {W - 230, -50}, {W - 230, 50});
-    for (int k = 0; k < 2; ++k) {
-        auto* btn = childAs<eng::ui::Widget>(skillBar, 223 + k);
-        listen(btn);
-        m_skillLabel[k] = childAs<eng::ui::TextAtlas>(btn, 509);
-        setLabel(m_skillLabel[k], m_fileData->getSkillCount(k));
-        m_skillAdIcon[k] = childAs<eng::ui::Widget>(btn, 510);
-        if (m_skillAdIcon[k]) m_skillAdIcon[k]->setVisible(m_fileData->getSkillCount(k) < 1);
-    }
-    listen(childAs<eng::ui::Widget>(skillBar, 225));
-
-    m_cardPlant = PlantObj::createPlant(1, 1);
-    if (m_cardPlant) {
-        addChild(m_cardPlant, 200);
-        m_cardPlant->setPosition(eng::Vec2{480, 270});
-        if (m_cardPlant->getArmature()) m_cardPlant->getArmature()->setOpacity(100);
-        m_cardPlant->setVisible(false);
-        if (m_cardPlant->getStatusNode()) m_cardPlant->getStatusNode()->setVisible(false);
-    }
-    m_dragPlant = nullptr;
+    auto onTouch = [this](eng::Ref* s, TouchPhase p) { clickEvent(s, p); };
+    m_cards.build(PlantNodes::child<eng::Node>(m_rootNode, 101), m_layerSize.height, onTouch);
+    m_topBar.build(PlantNodes::child<eng::Node>(m_rootNode, 102), m_layerSize, onTouch);
+    m_skills.build(PlantNodes::child<eng::Node>(m_rootNode, 103), m_layerSize.width, onTouch);
+    m_cards.buildPicture(this);
 
     auto banner = [this](const char* name, const char* anim) {
         eng::db::Display* d = BasicObj::buildFigure(name, anim, 1);
@@ -227,7 +147,11 @@ void GameLayer::initView() {
     };
     m_waveBanner = banner("jingjie", "newAnimation");
     m_bombArmature = banner("baozha", "baozha_02");
+    buildLawnFromSave();
+    buildAdSun();
+}
 
+void GameLayer::buildLawnFromSave() {
     for (int c = 0; c < GameData::kColumns; ++c)
         for (int r = 0; r < GameData::kRows; ++r) {
             const int id = m_fileData->getMapPlantId(c, r);
@@ -238,12 +162,14 @@ void GameLayer::initView() {
             if (p->getArmature()) p->getArmature()->scheduleUpdate();
             p->setState(PlantObj::STATE_APPEAR);
         }
+}
 
-    m_adSunWidget = childAs<eng::ui::Widget>(m_rootNode, 104);
+void GameLayer::buildAdSun() {
+    m_adSunWidget = PlantNodes::child<eng::ui::Widget>(m_rootNode, 104);
     if (m_adSunWidget) {
-        m_adSunLabel = childAs<eng::ui::TextAtlas>(m_adSunWidget, 101);
+        m_adSunLabel = PlantNodes::child<eng::ui::TextAtlas>(m_adSunWidget, 101);
         m_adSunAmount = 500;
-        setLabel(m_adSunLabel, m_adSunAmount);
+        PlantNodes::setNumber(m_adSunLabel, m_adSunAmount);
         if (eng::Node* holder = m_adSunWidget->getChildByTag(100))
             if (eng::db::Display* sunFig = BasicObj::buildFigure("tx_sun", "stand", 0)) {
                 sunFig->setPosition(eng::Vec2{0, 0});
@@ -260,16 +186,7 @@ void GameLayer::onEnterTransitionDidFinish() {
     m_gameData->setIsPause(false);
 }
 
-eng::Vec2 GameLayer::cellUnder(eng::Vec2 p) {
-    const GameData* gd = GameData::getInstance();
-    const eng::Vec2 o = gd->getOriginPos();
-    const eng::Size b = gd->getBlockSize();
-    return eng::Vec2{std::floor((p.x - o.x) / b.width), std::floor((p.y - o.y) / b.height)};
-}
-
-bool GameLayer::isSiteTaken(int column, int row) const {
-    return m_gameData->isInMap(column, row) && m_siteTaken[column * 3 + row];
-}
+eng::Vec2 GameLayer::cellUnder(eng::Vec2 p) { return LawnInput::cellUnder(p); }
 
 // ---- buttons ------------------------------------------------------------------------------
 
@@ -282,11 +199,11 @@ void GameLayer::clickEvent(eng::Ref* sender, TouchPhase type) {
     const bool ended = type == TouchPhase::Ended;
     if (tag >= 100 && tag <= 105 && parentTag == 101 && node->getParent() != m_rootNode) {
         const int i = tag - 100;
-        if (m_cardMask[i] && m_cardMask[i]->isVisible()) {
+        if (m_cards.isShort(i)) {
             showSunLightGift();
             return;
         }
-        cardPress(i, type);
+        m_cards.press(i, type);
         return;
     }
     if (tag == 101 && parentTag == 102 && ended) return showSunLightGift();
@@ -296,7 +213,10 @@ void GameLayer::clickEvent(eng::Ref* sender, TouchPhase type) {
         if (!ended) return;
         m_gameData->setIsCanClick(false);
         m_gameData->setIsPause(true);
-        if (PauseLayer* pause = PauseLayer::create()) addChild(pause, 1000);
+        if (PauseLayer* pause = PauseLayer::create()) {
+            pause->setBattleEnded([this] { return m_isEnded; });
+            addChild(pause, 1000);
+        }
         SMS_Charge::sms_playAds_reward(1, 1);
         return;
     case 225:
@@ -326,8 +246,7 @@ void GameLayer::showSunLightGift() {
     addChild(gift, 200);
     gift->setCloseListener([this]() {
         resumeUnlessEnded();
-        setLabel(m_sunLabel, m_fileData->getSunShine());
-        m_lastSun = m_fileData->getSunShine();
+        m_topBar.showSun();
     });
 }
 
@@ -339,7 +258,7 @@ void GameLayer::showMoneyGift() {
     addChild(gift, 200);
     gift->setCloseListener([this]() {
         resumeUnlessEnded();
-        setLabel(m_moneyLabel, m_fileData->getMoney());
+        m_topBar.showMoney();
     });
 }
 
@@ -347,11 +266,7 @@ void GameLayer::showMoneyGift() {
 
 void GameLayer::update(float dt) {
     G_GameRun::getShared()->updateTimer(dt);
-    const int sun = m_fileData->getSunShine();
-    if (sun != m_lastSun) {
-        setLabel(m_sunLabel, sun);
-        m_lastSun = sun;
-    }
+    m_topBar.followSun();
     if (m_gameData->getIsPause()) return;
     chooseplant();
     rafreshCD(dt);
@@ -361,18 +276,20 @@ void GameLayer::update(float dt) {
     removePlant(static_cast<int>(rs.x), static_cast<int>(rs.y));
     if (m_isFrenzy) {
         m_frenzyTime -= dt;
-        if (m_frenzyTime <= 0) {
-            m_isFrenzy = false;
-            for (PlantObj* p : GameData::Plants) {
-                if (p->getUpgradeEffect()) p->getUpgradeEffect()->setVisible(false);
-                scaleTime(p->getArmature(), 1);
-            }
-        }
+        if (m_frenzyTime <= 0) endFrenzy();
     }
     plantListen(dt);
     zombiesListen(dt);
     bulletListen();
     updataAdSun(dt);
+}
+
+void GameLayer::endFrenzy() {
+    m_isFrenzy = false;
+    for (PlantObj* p : GameData::Plants) {
+        if (p->getUpgradeEffect()) p->getUpgradeEffect()->setVisible(false);
+        scaleTime(p->getArmature(), 1);
+    }
 }
 
 void GameLayer::endBattle(bool won) {
@@ -395,33 +312,6 @@ void GameLayer::endBattle(bool won) {
 
 // ---- placement ----------------------------------------------------------------------------
 
-void GameLayer::cardPress(int i, TouchPhase type) {
-    m_cardIndex = i;
-    const int g = cardGrade(i);
-    if (m_cardPlant) {
-        m_cardPlant->setPlantId(i);
-        m_cardPlant->setPlantGrade(g);
-        if (eng::db::Display* old = m_cardPlant->getArmature()) old->removeFromParent();
-        m_cardPlant->initAnimal();
-        if (m_cardPlant->getArmature()) m_cardPlant->getArmature()->setOpacity(100);
-    }
-    if (type == TouchPhase::Began) {
-        if (m_cardPlant) m_cardPlant->setVisible(true);
-        if (m_cardBtn[i]) m_gameData->setPlantMovePos(m_cardBtn[i]->convertToWorldSpaceAR(eng::Vec2{0, 0}) + eng::Vec2{10, 10});
-        if (m_cardPlant) m_cardPlant->setOpacity(50);
-        m_gameData->setIsChoosePlant(true);
-        m_gameMusic->playChoosePlantMusic();
-    } else if (type == TouchPhase::Ended || type == TouchPhase::Cancelled) {
-        if (m_cardPlant) m_cardPlant->setVisible(false);
-    }
-}
-
-void GameLayer::payCard(int grade) {
-    m_fileData->setSunShine(m_fileData->getSunShine() - m_gameData->getPlantBuildCost(m_cardIndex, grade));
-    m_cardCd[m_cardIndex] = kCardCd;
-    if (m_cardCdBar[m_cardIndex]) m_cardCdBar[m_cardIndex]->setPercent(100);
-}
-
 void GameLayer::newGradeCheck(int id, int grade) {
     if (!m_fileData->setPlantGradeUnlocked(id, grade)) return;
     m_gameData->setIsCanClick(false);
@@ -432,165 +322,15 @@ void GameLayer::newGradeCheck(int id, int grade) {
     popup->setUnlockedPlant(id, grade, [this]() { resumeUnlessEnded(); });
 }
 
-void GameLayer::placeAt(PlantObj* plant, int column, int row) {
-    plant->setPosition(m_gameData->convertPosition(column, row));
-    plant->setLocalZOrder(100 - 10 * row);
-    plant->setSite(eng::Vec2{static_cast<float>(column), static_cast<float>(row)});
-    plant->setIsActivate(true);
-}
+void GameLayer::chooseplant() { m_input.carryOut(); }
 
+PlantObj* GameLayer::buildPlant(int column, int row, int id, int grade) { return m_input.buildPlant(column, row, id, grade); }
 
-void GameLayer::chooseplant() {
-    if (m_gameData->getIsChoosePlant() && m_cardPlant) m_cardPlant->setPosition(m_gameData->getPlantMovePos());
+void GameLayer::plantMove(PlantObj* plant, int column, int row) { m_input.plantMove(plant, column, row); }
 
-    if (m_gameData->getIsBuildPlant()) {
-        const eng::Vec2 a = m_gameData->getAxisPos();
-        const int column = roundi(a.x), row = roundi(a.y);
-        if (m_gameData->isInMap(column, row)) {
-            const int e = m_fileData->getPlantGrade(m_cardIndex);
-            const int f = m_gameData->getPlantMaxGrade(m_cardIndex);
-            if (!m_siteTaken[column * 3 + row]) {
-                const int g = std::min(e, f);
-                buildPlant(column, row, m_cardIndex, g);
-                m_fileData->setMapPlant(column, row, m_cardIndex, g);
-                payCard(g);
-                m_gameMusic->playPutPlantMusic();
-            } else if (PlantObj* p = m_gameData->getPlant(column, row);
-                       p && e < f && p->getPlantId() == m_cardIndex && p->getPlantGrade() == e) {
-                p->upgrade();
-                m_fileData->setMapPlant(column, row, m_cardIndex, e + 1);
-                payCard(e);
-                m_gameMusic->playUpgradeEffectMusic();
-                newGradeCheck(m_cardIndex, e + 1);
-            }
-        }
-        m_gameData->setIsBuildPlant(false);
-    }
+void GameLayer::removePlant(int column, int row) { m_input.removePlant(column, row); }
 
-    if (m_gameData->getIsCheckDrag() && !m_gameData->getIsDragPlant()) {
-        const eng::Vec2 s = m_gameData->getDragPlantSite();
-        const int column = roundi(s.x), row = roundi(s.y);
-        if (m_gameData->isInMap(column, row) && m_siteTaken[column * 3 + row]) {
-            PlantObj* p = m_gameData->getPlant(column, row);
-            if (p && p->getCurrHp() >= 1 && p->getIsActivate()) {
-                m_dragPlant = p;
-                p->setIsActivate(false);
-                play(p->getArmature(), "stand01", -1);
-                if (p->getArmature()) p->getArmature()->scheduleUpdate();
-                p->setState(PlantObj::STATE_STAND);
-                m_gameData->setIsDragPlant(true);
-                p->setLocalZOrder(100);
-                m_gameMusic->playChoosePlantMusic();
-            }
-        }
-        m_gameData->setIsCheckDrag(false);
-    }
-
-    if (!m_dragPlant) {
-        m_gameData->setIsDragPlant(false);   // a drag flag without a lifted plant is stale
-        return;
-    }
-    if (m_gameData->getIsDragPlant()) {
-        m_dragPlant->setPosition(m_gameData->getDragPlantPos());
-        return;
-    }
-
-    PlantObj* plant = m_dragPlant;
-    const eng::Vec2 dc = cellUnder(m_gameData->getDragPlantPos());
-    const int dx = roundi(dc.x), dy = roundi(dc.y);
-    const int sx = roundi(plant->getSite().x), sy = roundi(plant->getSite().y);
-    const int id = plant->getPlantId(), grade = plant->getPlantGrade();
-    if (!m_gameData->isInMap(dx, dy)) {
-        plantMove(plant, sx, sy);
-    } else if ((dx == sx && dy == sy) || !m_siteTaken[dx * 3 + dy]) {
-        placeAt(plant, dx, dy);
-        if (m_gameData->isInMap(sx, sy)) m_siteTaken[sx * 3 + sy] = false;
-        m_siteTaken[dx * 3 + dy] = true;
-        m_fileData->setMapPlant(sx, sy, -1, -1);
-        m_fileData->setMapPlant(dx, dy, id, grade);
-        m_gameMusic->playPutPlantMusic();
-    } else {
-        PlantObj* t = m_gameData->getPlant(dx, dy);
-        if (!t || !t->getIsActivate()) {
-            plantMove(plant, sx, sy);
-            m_gameMusic->playPutPlantMusic();
-        } else if (t->getPlantId() == id && t->getPlantGrade() == grade && grade < m_gameData->getPlantMaxGrade(id)) {
-            m_dragPlant = nullptr;
-            m_gameData->setIsRemovePlant(true);
-            removePlant(sx, sy);
-            t->upgrade();
-            m_fileData->setMapPlant(dx, dy, id, grade + 1);
-            m_gameMusic->playUpgradeEffectMusic();
-            newGradeCheck(id, grade + 1);
-        } else {
-            placeAt(plant, dx, dy);
-            t->setSite(eng::Vec2{static_cast<float>(sx), static_cast<float>(sy)});
-            plantMove(t, sx, sy);
-            m_fileData->setMapPlant(sx, sy, t->getPlantId(), t->getPlantGrade());
-            m_fileData->setMapPlant(dx, dy, id, grade);
-            m_gameMusic->playPutPlantMusic();
-        }
-    }
-    m_dragPlant = nullptr;
-}
-
-PlantObj* GameLayer::buildPlant(int column, int row, int id, int grade) {
-    PlantObj* p = PlantObj::createPlant(id, grade);
-    if (!p) return nullptr;
-    addChild(p, 100 - 10 * row);
-    const eng::Vec2 o = m_gameData->getOriginPos();
-    const eng::Size b = m_gameData->getBlockSize();
-    p->setPosition(eng::Vec2{o.x + b.width * column + b.width / 2, o.y + b.height * row + b.height / 2});
-    p->setSite(eng::Vec2{static_cast<float>(column), static_cast<float>(row)});
-    if (m_gameData->isInMap(column, row)) m_siteTaken[column * 3 + row] = true;
-    p->retain();
-    GameData::Plants.push_back(p);
-    return p;
-}
-
-void GameLayer::plantMove(PlantObj* plant, int column, int row) {
-    plant->setLocalZOrder(100);
-    plant->setIsActivate(false);
-    plant->stopAllActions();
-    plant->runAction(eng::Sequence::create({eng::MoveTo::create(0.2, m_gameData->convertPosition(column, row)),
-                                            eng::CallFunc::create([plant, row]() {
-                                                plant->setIsActivate(true);
-                                                plant->setLocalZOrder(100 - 10 * row);
-                                            })}));
-}
-
-void GameLayer::removePlant(int column, int row) {
-    if (!m_gameData->getIsRemovePlant() || !m_gameData->isInMap(column, row)) return;
-    m_siteTaken[column * 3 + row] = false;
-    m_fileData->setMapPlant(column, row, -1, -1);
-    m_gameData->setIsRemovePlant(false);
-    if (PlantObj* p = m_gameData->getPlant(column, row)) {
-        if (p == m_dragPlant) {
-            m_dragPlant = nullptr;
-            m_gameData->setIsDragPlant(false);
-        }
-        p->retain();
-        takeOut(GameData::Plants, p);
-        p->removeFromParent();
-        p->release();
-    }
-}
-
-void GameLayer::rafreshCD(float dt) {
-    const int sun = m_fileData->getSunShine();
-    for (int i = 0; i < 6; ++i) {
-        m_cardCd[i] -= dt;
-        if (m_cardCd[i] <= 0) {
-            m_cardCd[i] = 0;
-            if (m_cardCdBar[i]) m_cardCdBar[i]->setPercent(0);
-            if (m_cardBtn[i]) m_cardBtn[i]->setTouchEnabled(true);
-        } else {
-            if (m_cardCdBar[i]) m_cardCdBar[i]->setPercent(m_cardCd[i] / kCardCd * 100);
-            if (m_cardBtn[i]) m_cardBtn[i]->setTouchEnabled(false);
-        }
-        if (m_cardMask[i]) m_cardMask[i]->setVisible(sun < m_gameData->getPlantBuildCost(i, cardGrade(i)));
-    }
-}
+void GameLayer::rafreshCD(float dt) { m_cards.refresh(dt); }
 
 // ---- waves --------------------------------------------------------------------------------
 
@@ -728,75 +468,92 @@ void GameLayer::zombiesDie(ZombiesObj* z) {
 // ---- attacks ------------------------------------------------------------------------------
 
 void GameLayer::plantListen(float dt) {
-    const float W = m_layerSize.width;
     for (size_t k = 0; k < GameData::Plants.size(); ++k) {
         PlantObj* p = GameData::Plants[k];
         if (!p->getIsActivate()) continue;
-        const float px = p->getPositionX();
-        const int id = p->getPlantId(), grade = p->getPlantGrade();
-        const int row = roundi(p->getSite().y);
-        ZombiesObj* target = nullptr;
-        if (!(id == 3 && grade < 7)) {
-            for (ZombiesObj* z : GameData::Zombies) {
-                if (z->m_row != row || !z->getIsActivate()) continue;
-                const float zx = z->getPositionX();
-                const float limit = id == 3 ? px + m_gameData->getZombiesAttackRange(z->getZombiesId()) : W;
-                if (px < zx && zx <= limit && (!target || zx < target->getPositionX())) target = z;
-            }
-        }
-        eng::db::Display* arm = p->getArmature();
-        if (!target) {
-            const bool appeared = p->getState() == PlantObj::STATE_APPEAR && (!arm || arm->animation()->isCompleted());
-            if (appeared || p->getState() == PlantObj::STATE_ATTACK) {
-                play(arm, "stand01", 0);
-                if (arm) arm->scheduleUpdate();
-                p->setState(PlantObj::STATE_STAND);
-            }
+        if (ZombiesObj* target = plantTarget(p)) {
+            plantAttack(p, target, dt);
             continue;
         }
-        if (p->getState() != PlantObj::STATE_ATTACK) {
-            p->setState(PlantObj::STATE_ATTACK);
-            p->m_attackTime = 0;
-        }
-        p->m_attackTime -= dt;
-        const float s = timeScale(arm);
-        if (p->m_attackTime <= 0) {
-            play(arm, "attack01", 1);
+        eng::db::Display* arm = p->getArmature();
+        const bool appeared = p->getState() == PlantObj::STATE_APPEAR && (!arm || arm->animation()->isCompleted());
+        if (appeared || p->getState() == PlantObj::STATE_ATTACK) {
+            play(arm, "stand01", 0);
             if (arm) arm->scheduleUpdate();
-            p->m_attackTime = animLen(arm, "attack01") / s;
-            for (int i = 0; i < m_gameData->getBulletNum(id, grade); ++i) {
-                p->m_shotTimes.push_back(m_gameData->getBulletTime(id, grade, i) / s);
-                p->m_shotIndexes.push_back(i);
-            }
-        }
-        for (size_t q = p->m_shotTimes.size(); q-- > 0;) {
-            p->m_shotTimes[q] -= dt;
-            if (p->m_shotTimes[q] > 0) continue;
-            const int i = p->m_shotIndexes[q];
-            p->m_shotTimes.erase(p->m_shotTimes.begin() + q);
-            p->m_shotIndexes.erase(p->m_shotIndexes.begin() + q);
-            if (id == 3) {
-                m_passZombies.clear();
-                for (ZombiesObj* z : GameData::Zombies) {
-                    z->retain();
-                    m_passZombies.push_back(z);
-                }
-                for (size_t m = m_passZombies.size(); m-- > 0;) {
-                    ZombiesObj* z = m_passZombies[m];
-                    const float d = z->getPositionX() - px;
-                    if (!z->getIsActivate() || z->m_row != row || !(d > 0 && d <= m_gameData->getZombiesAttackRange(z->getZombiesId())))
-                        continue;
-                    z->setCurrHp(z->getCurrHp() - m_gameData->getPlantAttackPower(3, grade));
-                    z->playBeHit();
-                    if (z->getCurrHp() <= 0) zombiesDie(z);
-                }
-                for (ZombiesObj* z : m_passZombies) z->release();
-                m_passZombies.clear();
-            } else {
-                buildBullet(id, grade, p->getPosition(), target->getPosition(), i, row);
-            }
+            p->setState(PlantObj::STATE_STAND);
         }
     }
+}
+
+// The nearest active zombie of the plant's row right of it (for plant 3 within the zombie's reach;
+// plant 3 below grade 7 never aims).
+ZombiesObj* GameLayer::plantTarget(PlantObj* p) const {
+    const int id = p->getPlantId();
+    if (id == 3 && p->getPlantGrade() < 7) return nullptr;
+    const float W = m_layerSize.width;
+    const float px = p->getPositionX();
+    const int row = roundi(p->getSite().y);
+    ZombiesObj* target = nullptr;
+    for (ZombiesObj* z : GameData::Zombies) {
+        if (z->m_row != row || !z->getIsActivate()) continue;
+        const float zx = z->getPositionX();
+        const float limit = id == 3 ? px + m_gameData->getZombiesAttackRange(z->getZombiesId()) : W;
+        if (px < zx && zx <= limit && (!target || zx < target->getPositionX())) target = z;
+    }
+    return target;
+}
+
+// A volley starts when the last one's time is up; its shots leave at their delays (plant 3 strikes
+// its whole reach instead of shooting).
+void GameLayer::plantAttack(PlantObj* p, ZombiesObj* target, float dt) {
+    const int id = p->getPlantId(), grade = p->getPlantGrade();
+    eng::db::Display* arm = p->getArmature();
+    if (p->getState() != PlantObj::STATE_ATTACK) {
+        p->setState(PlantObj::STATE_ATTACK);
+        p->m_attackTime = 0;
+    }
+    p->m_attackTime -= dt;
+    const float s = timeScale(arm);
+    if (p->m_attackTime <= 0) {
+        play(arm, "attack01", 1);
+        if (arm) arm->scheduleUpdate();
+        p->m_attackTime = animLen(arm, "attack01") / s;
+        for (int i = 0; i < m_gameData->getBulletNum(id, grade); ++i) {
+            p->m_shotTimes.push_back(m_gameData->getBulletTime(id, grade, i) / s);
+            p->m_shotIndexes.push_back(i);
+        }
+    }
+    for (size_t q = p->m_shotTimes.size(); q-- > 0;) {
+        p->m_shotTimes[q] -= dt;
+        if (p->m_shotTimes[q] > 0) continue;
+        const int i = p->m_shotIndexes[q];
+        p->m_shotTimes.erase(p->m_shotTimes.begin() + q);
+        p->m_shotIndexes.erase(p->m_shotIndexes.begin() + q);
+        if (id == 3) plantBurst(p);
+        else buildBullet(id, grade, p->getPosition(), target->getPosition(), i, roundi(p->getSite().y));
+    }
+}
+
+// Plant 3's strike: every active zombie of its row within the zombie's reach right of it is hit.
+void GameLayer::plantBurst(PlantObj* p) {
+    const float px = p->getPositionX();
+    const int row = roundi(p->getSite().y);
+    m_passZombies.clear();
+    for (ZombiesObj* z : GameData::Zombies) {
+        z->retain();
+        m_passZombies.push_back(z);
+    }
+    for (size_t m = m_passZombies.size(); m-- > 0;) {
+        ZombiesObj* z = m_passZombies[m];
+        const float d = z->getPositionX() - px;
+        if (!z->getIsActivate() || z->m_row != row || !(d > 0 && d <= m_gameData->getZombiesAttackRange(z->getZombiesId())))
+            continue;
+        z->setCurrHp(z->getCurrHp() - m_gameData->getPlantAttackPower(3, p->getPlantGrade()));
+        z->playBeHit();
+        if (z->getCurrHp() <= 0) zombiesDie(z);
+    }
+    for (ZombiesObj* z : m_passZombies) z->release();
+    m_passZombies.clear();
 }
 
 void GameLayer::buildBullet(int id, int grade, eng::Vec2 from, eng::Vec2 to, int i, int row) {
@@ -922,7 +679,7 @@ void GameLayer::produceSunlight(eng::Vec2 pos, int amount) {
     sun->setPosition(eng::Vec2{pos.x + 50, pos.y});
     sun->setTouchEnabled(false);
     FileData* fd = m_fileData;
-    sun->runAction(eng::Sequence::create({eng::Delay::create(0.5), eng::MoveTo::create(0.5, m_sunTargetPos),
+    sun->runAction(eng::Sequence::create({eng::Delay::create(0.5), eng::MoveTo::create(0.5, m_topBar.getSunTargetPos()),
                                           eng::CallFunc::create([fd, amount]() { fd->addSunShine(amount); }),
                                           eng::RemoveSelf::create()}));
 }
@@ -930,18 +687,10 @@ void GameLayer::produceSunlight(eng::Vec2 pos, int amount) {
 void GameLayer::onSkill(int k) {
     if (k == SKILL_FRENZY && m_isFrenzy) return;
     if (k == SKILL_BOMB && m_isBombRunning) return;
-    const int c = m_fileData->getSkillCount(k);
-    if (c < 1) {
-        askAd([this, k]() {
-            m_fileData->setSkillCount(k, 1);
-            setLabel(m_skillLabel[k], 1);
-            if (m_skillAdIcon[k]) m_skillAdIcon[k]->setVisible(false);
-        });
+    if (!m_skills.spend(k)) {
+        askAd([this, k]() { m_skills.grantOne(k); });
         return;
     }
-    m_fileData->setSkillCount(k, c - 1);
-    setLabel(m_skillLabel[k], c - 1);
-    if (m_skillAdIcon[k]) m_skillAdIcon[k]->setVisible(c - 1 < 1);
     if (k == SKILL_FRENZY) {
         for (PlantObj* p : GameData::Plants) {
             if (eng::db::Display* fx = p->getUpgradeEffect()) {

@@ -1,5 +1,7 @@
-// The lawn battle: the lawn with its plants, zombies and bullets, the card, top and skill bars, and
-// the battle's frame loop. Input never acts at once: the touch layer and the buttons record
+// The lawn battle: the lawn with its plants, zombies and bullets, and the battle's frame loop in
+// its order. Its bars (CardBar, TopBar, SkillBar) show and count, and its lawn input (LawnInput)
+// carries out what the player asked; the layer keeps the battle's state (waves, skills, the end)
+// and handles every tap. Input never acts at once: the touch layer and the buttons record
 // requests in GameData, and the next unpaused frame carries them out (placement, drags, shovel).
 // The three lawn lists of GameData hold one retain per object; they are emptied when the next
 // battle starts.
@@ -8,8 +10,8 @@
 // - Once the battle has ended (win or loss) the click flag is off and the battle stays paused:
 //   the closers of a gift or the new-plant popup leave both flags alone, so no later frame can
 //   build a second end overlay.
-// - A new battle clears the input requests left by the last one, and the drag steps only run with
-//   a lifted plant.
+// - A new battle clears the input requests left by the last one; the attack rate the frenzy
+//   raised stays.
 // - A dead zombie (inactive) is never killed again: no second death, no second sun.
 // - A bullet is placed at its start before its flight runs.
 // - Buttons do nothing while an ad request is outstanding, and a rewarded ad's asker is held until
@@ -19,12 +21,15 @@
 // - The frame keeps its working copies of the lists in members, so a steady frame allocates
 //   nothing for them.
 #pragma once
-#include <array>
-#include <functional>
 #include <vector>
 
 #include "eng/Types.h"
 #include "plant/base/LayerBase.h"
+#include "plant/battle/BiteListener.h"
+#include "plant/battle/CardBar.h"
+#include "plant/battle/LawnInput.h"
+#include "plant/battle/SkillBar.h"
+#include "plant/battle/TopBar.h"
 
 namespace eng {
 class Ref;
@@ -45,10 +50,10 @@ class ZombiesObj;
 class BulletObj;
 class ReadData;
 
-class GameLayer : public LayerBase {
+class GameLayer : public LayerBase, public BiteListener {
 public:
     enum SKILL_INDEX { SKILL_FRENZY = 0, SKILL_BOMB = 1 };
-    static constexpr float kCardCd = 5;
+    static constexpr float kCardCd = CardBar::kCardCd;
     static constexpr float kAdSunDelay = 30;
     static constexpr float kFrenzyTime = 20;
 
@@ -96,48 +101,44 @@ public:
     int getMaxWave() const { return m_maxWave; }
     bool isAllSpawned() const { return m_isAllSpawned; }
     float getWaveTime() const { return m_waveTime; }
-    bool isSiteTaken(int column, int row) const;
-    float getCardCd(int i) const { return m_cardCd[i]; }
-    eng::ui::Button* getCardBtn(int i) const { return m_cardBtn[i]; }
-    eng::Sprite* getCardMask(int i) const { return m_cardMask[i]; }
-    eng::ui::LoadingBar* getCardCdBar(int i) const { return m_cardCdBar[i]; }
-    PlantObj* getCardPlant() const { return m_cardPlant; }
-    PlantObj* getDragPlant() const { return m_dragPlant; }
-    eng::ui::TextAtlas* getSunLabel() const { return m_sunLabel; }
-    eng::ui::TextAtlas* getSkillLabel(int k) const { return m_skillLabel[k]; }
+    bool isSiteTaken(int column, int row) const { return m_input.isSiteTaken(column, row); }
+    float getCardCd(int i) const { return m_cards.getCd(i); }
+    eng::ui::Button* getCardBtn(int i) const { return m_cards.getButton(i); }
+    eng::Sprite* getCardMask(int i) const { return m_cards.getMask(i); }
+    eng::ui::LoadingBar* getCardCdBar(int i) const { return m_cards.getCdBar(i); }
+    PlantObj* getCardPlant() const { return m_cards.getPicture(); }
+    PlantObj* getDragPlant() const { return m_input.getDragPlant(); }
+    eng::ui::TextAtlas* getSunLabel() const { return m_topBar.getSunLabel(); }
+    eng::ui::TextAtlas* getSkillLabel(int k) const { return m_skills.getLabel(k); }
     eng::ui::Widget* getAdSunWidget() const { return m_adSunWidget; }
     float getAdSunTime() const { return m_adSunTime; }
     bool isFrenzy() const { return m_isFrenzy; }
     bool isBombRunning() const { return m_isBombRunning; }
     eng::db::Display* getWaveBanner() const { return m_waveBanner; }
-    eng::Vec2 getSunTargetPos() const { return m_sunTargetPos; }
+    eng::Vec2 getSunTargetPos() const { return m_topBar.getSunTargetPos(); }
     int getWinCount() const { return m_winCount; }
     int getFailCount() const { return m_failCount; }
 
 protected:
     friend class LayerBase;
-    friend class ZombieBite;
     GameLayer() = default;
     ~GameLayer() override;
 
 private:
-    void cardPress(int i, eng::ui::TouchPhase type);
-    void payCard(int grade);
+    void buildLawnFromSave();
+    void buildAdSun();
     void newGradeCheck(int id, int grade);
-    void placeAt(PlantObj* plant, int column, int row);
+    ZombiesObj* plantTarget(PlantObj* plant) const;
+    void plantAttack(PlantObj* plant, ZombiesObj* target, float dt);
+    void plantBurst(PlantObj* plant);
     void hitZombie(BulletObj* bullet, ZombiesObj* zombie);
-    void biteCallback(ZombiesObj* zombie, int column, int row);
+    void biteCallback(ZombiesObj* zombie, int column, int row) override;
+    void endFrenzy();
     void endBattle(bool won);
     void resumeUnlessEnded();
-    void setLabel(eng::ui::TextAtlas* label, int value);
-    int cardGrade(int i) const;
 
     eng::db::Display* m_waveBanner = nullptr;
     eng::db::Display* m_bombArmature = nullptr;
-    PlantObj* m_cardPlant = nullptr;
-    PlantObj* m_dragPlant = nullptr;
-    int m_cardIndex = 0;
-    std::array<bool, 27> m_siteTaken{};
     bool m_isAllSpawned = false;
     bool m_isBombRunning = false;
     float m_waveTime = 0;
@@ -146,16 +147,11 @@ private:
     bool m_isFrenzy = false;
     float m_frenzyTime = 0;
     float m_adSunTime = kAdSunDelay;
-    eng::ui::TextAtlas* m_sunLabel = nullptr;
-    eng::ui::TextAtlas* m_moneyLabel = nullptr;
-    eng::Vec2 m_sunTargetPos{0, 0};
     ReadData* m_readData = nullptr;
-    std::array<eng::ui::Button*, 6> m_cardBtn{};
-    std::array<eng::Sprite*, 6> m_cardMask{};
-    std::array<eng::ui::LoadingBar*, 6> m_cardCdBar{};
-    std::array<float, 6> m_cardCd{};
-    std::array<eng::ui::TextAtlas*, 2> m_skillLabel{};
-    std::array<eng::ui::Widget*, 2> m_skillAdIcon{};
+    CardBar m_cards;
+    TopBar m_topBar;
+    SkillBar m_skills;
+    LawnInput m_input;
     eng::ui::Widget* m_adSunWidget = nullptr;
     eng::ui::TextAtlas* m_adSunLabel = nullptr;
     int m_adSunAmount = 500;
@@ -163,7 +159,6 @@ private:
     bool m_isEnded = false;
     int m_winCount = 0;
     int m_failCount = 0;
-    int m_lastSun = -1;   // the value the sun counter last showed
     // Working copies of the lists for one pass (reused, so a frame allocates nothing for them).
     std::vector<BulletObj*> m_passBullets;
     std::vector<ZombiesObj*> m_passZombies;

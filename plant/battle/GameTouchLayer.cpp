@@ -8,7 +8,7 @@
 #include "eng/Touch.h"
 #include "eng/TouchListener.h"
 #include "eng/db/Display.h"
-#include "plant/battle/GameLayer.h"
+#include "plant/battle/LawnInput.h"
 #include "plant/data/GameData.h"
 #include "plant/lawn/BasicObj.h"
 
@@ -48,7 +48,7 @@ bool GameTouchLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
         m_shovel->setVisible(true);
     }
     if (m_gameData->getGameMode() == 2) {
-        m_gameData->setDragPlantSite(GameLayer::cellUnder(p));
+        m_gameData->setDragPlantSite(LawnInput::cellUnder(p));
         m_gameData->setDragPlantPos(p);
         m_gameData->setIsCheckDrag(true);
     }
@@ -69,7 +69,7 @@ void GameTouchLayer::onTouchMoved(eng::Touch* touch, eng::Event*) {
 void GameTouchLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (m_gameData->getIsPause()) return;
     const eng::Vec2 p = layerPoint(touch);
-    const eng::Vec2 c = GameLayer::cellUnder(p);
+    const eng::Vec2 c = LawnInput::cellUnder(p);
     if (m_gameData->getIsChoosePlant()) {
         m_gameData->setAxisPos(c);
         m_gameData->setIsBuildPlant(true);

@@ -3,9 +3,8 @@
 #include <new>
 
 #include "eng/ui/Button.h"
+#include "framework/G_ScreenRoles.h"
 #include "framework/SMS_Charge.h"
-#include "plant/battle/GameLayer.h"
-#include "plant/battle/PlantDoors.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
@@ -30,17 +29,16 @@ void PauseLayer::clickEvent(eng::Ref* sender) {
     if (!w || Y_Arcade::SMS_Charge::sms_isDoing) return;
     switch (w->getTag()) {
     case 83:
-        PlantDoors::fadeTo(PlantDoors::homeScene);
+        Y_Arcade::G_ScreenRoles::fadeTo(Y_Arcade::G_ScreenRoles::SCENE_PLANT_HOME);
         m_gameData->setIsCanClick(true);
         return;
     case 84:
         ReadData::getInstance()->getZombiesDataMap().clear();
-        PlantDoors::fadeTo(PlantDoors::battleScene);
+        Y_Arcade::G_ScreenRoles::fadeTo(Y_Arcade::G_ScreenRoles::SCENE_PLANT_BATTLE);
         m_gameData->setIsCanClick(true);
         return;
     case 85: {
-        auto* battle = dynamic_cast<GameLayer*>(getParent());
-        if (battle && battle->isEnded()) return;   // an ended battle stays stopped
+        if (m_isBattleEnded && m_isBattleEnded()) return;   // an ended battle stays stopped
         m_gameData->setIsCanClick(true);
         m_gameData->setIsPause(false);
         removeFromParent();

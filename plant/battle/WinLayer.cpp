@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "framework/G_ScreenRoles.h"
 #include "framework/SMS_Charge.h"
-#include "plant/battle/PlantDoors.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
 
@@ -31,5 +31,5 @@ void WinLayer::initView() {
 void WinLayer::clickEvent(eng::Ref*) {
     if (SMS_Charge::sms_isDoing) return;
     m_gameData->m_isShowMiniGame = true;
-    PlantDoors::fadeTo(PlantDoors::homeScene);
+    Y_Arcade::G_ScreenRoles::fadeTo(Y_Arcade::G_ScreenRoles::SCENE_PLANT_HOME);
 }

@@ -1,8 +1,8 @@
 #include "plant/battle/ZombieBite.h"
 
-#include "plant/battle/GameLayer.h"
+#include "plant/battle/BiteListener.h"
 
-ZombieBite* ZombieBite::create(GameLayer* battle, ZombiesObj* zombie, int column, int row) {
+ZombieBite* ZombieBite::create(BiteListener* battle, ZombiesObj* zombie, int column, int row) {
     auto* a = new ZombieBite(battle, zombie, column, row);
     a->autorelease();
     return a;

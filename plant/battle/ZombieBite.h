@@ -5,21 +5,21 @@
 #pragma once
 #include "eng/IntervalAction.h"
 
-class GameLayer;
+class BiteListener;
 class ZombiesObj;
 
 class ZombieBite : public eng::IntervalAction {
 public:
-    static ZombieBite* create(GameLayer* battle, ZombiesObj* zombie, int column, int row);
+    static ZombieBite* create(BiteListener* battle, ZombiesObj* zombie, int column, int row);
     eng::Action* clone() const override;
     void startWithTarget(eng::Node* target) override;
     void update(double t) override;
 
 private:
-    ZombieBite(GameLayer* battle, ZombiesObj* zombie, int column, int row)
+    ZombieBite(BiteListener* battle, ZombiesObj* zombie, int column, int row)
         : IntervalAction(0), m_battle(battle), m_zombie(zombie), m_column(column), m_row(row) {}
 
-    GameLayer* m_battle;
+    BiteListener* m_battle;
     ZombiesObj* m_zombie;
     int m_column;
     int m_row;

@@ -8,6 +8,7 @@
 #include "eng/db/Factory.h"
 #include "framework/G_Tools.h"
 #include "plant/data/FileData.h"
+#include "plant/data/PlantTable.h"
 #include "plant/lawn/PlantObj.h"
 
 std::vector<PlantObj*> GameData::Plants;
@@ -16,56 +17,14 @@ std::vector<BulletObj*> GameData::Bullets;
 
 namespace {
 
-using Row = int[GameData::kMaxGrade];
-
-const Row kBuildCost[GameData::kPlantCnt] = {
-    {100, 200, 300, 400, 600, 800, 1000, 1500, 2000, 3500},
-    {80, 160, 240, 320, 480, 640, 800, 1200, 1600, 2800},
-    {150, 300, 450, 600, 900, 1200, 1500, 2250, 3000, 5250},
-    {150, 300, 450, 600, 900, 1200, 1500, 2250, 3000, 5250},
-    {200, 400, 600, 800, 1200, 1600, 2000, 3000, 4000, 7000},
-    {150, 300, 450, 600, 900, 1200, 1500, 2250, 3000, 5250},
-};
-
-const Row kHp[GameData::kPlantCnt] = {
-    {100, 100, 100, 120, 120, 120, 150, 150, 150, 200},
-    {80, 80, 80, 100, 100, 100, 120, 120, 120, 150},
-    {120, 120, 120, 150, 150, 150, 200, 200, 200, 250},
-    {200, 400, 600, 1000, 1400, 1800, 2200, 3000, 3800, 5000},
-    {100, 100, 100, 120, 120, 120, 150, 150, 150, 250},
-    {120, 120, 120, 150, 150, 150, 200, 200, 200, 250},
-};
-
-const Row kAttackPower[GameData::kPlantCnt] = {
-    {10, 20, 20, 30, 50, 100, 175, 300, 500, 1000},
-    {5, 10, 20, 15, 25, 50, 88, 150, 250, 500},
-    {15, 15, 30, 45, 75, 150, 263, 450, 750, 1500},
-    {5, 10, 20, 30, 40, 50, 100, 200, 400, 800},
-    {20, 40, 40, 120, 200, 200, 700, 1200, 2000, 4000},
-    {4, 5, 32, 24, 40, 80, 140, 240, 400, 800},
-};
-
-const Row kBulletNum[GameData::kPlantCnt] = {
-    {1, 1, 2, 2, 2, 2, 2, 2, 2, 2},
-    {1, 1, 2, 2, 2, 2, 2, 2, 2, 2},
-    {1, 1, 2, 2, 2, 2, 2, 2, 2, 2},
-    {0, 0, 0, 0, 0, 0, 1, 1, 1, 1},
-    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
-    {2, 3, 1, 2, 2, 2, 2, 2, 2, 2},
-};
-
 // Zombie types 1-6: bite power, walking speed, base hit points.
 const int kZombieAttack[GameData::kZombieTypes] = {20, 20, 30, 40, 100, 100};
 const float kZombieSpeed[GameData::kZombieTypes] = {30, 50, 30, 40, 30, 30};
 const int kZombieBaseHp[GameData::kZombieTypes] = {160, 160, 160, 160, 1200, 1200};
 
-bool validPlant(int id, int grade) {
-    return id >= 0 && id < GameData::kPlantCnt && grade >= 1 && grade <= GameData::kMaxGrade;
-}
+bool validPlant(int id, int grade) { return PlantTable::isValid(id, grade); }
 
 bool validZombie(int type) { return type >= 1 && type <= GameData::kZombieTypes; }
-
-int lookup(const Row* table, int id, int grade) { return validPlant(id, grade) ? table[id][grade - 1] : 0; }
 
 int clampToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
@@ -127,10 +86,10 @@ PlantObj* GameData::getPlant(int column, int row) const {
     return nullptr;
 }
 
-int GameData::getPlantBuildCost(int id, int grade) const { return lookup(kBuildCost, id, grade); }
-int GameData::getPlantHp(int id, int grade) const { return lookup(kHp, id, grade); }
-int GameData::getPlantAttackPower(int id, int grade) const { return lookup(kAttackPower, id, grade); }
-int GameData::getBulletNum(int id, int grade) const { return lookup(kBulletNum, id, grade); }
+int GameData::getPlantBuildCost(int id, int grade) const { return PlantTable::buildCost(id, grade); }
+int GameData::getPlantHp(int id, int grade) const { return PlantTable::hp(id, grade); }
+int GameData::getPlantAttackPower(int id, int grade) const { return PlantTable::attackPower(id, grade); }
+int GameData::getBulletNum(int id, int grade) const { return PlantTable::bulletNum(id, grade); }
 
 float GameData::getBulletTime(int id, int grade, int shot) const {
     if (!validPlant(id, grade)) return 0;

@@ -2,7 +2,7 @@
 // touch layer talks to the battle layer, the pause and tap-guard flags of every plant screen, the
 // lawn geometry (9 columns x 3 rows, origin (270, 70), cells 111.5 x 162, columns from the left,
 // rows from the bottom), the three lists of live lawn objects, and every balance number of the game
-// as fixed tables or formulas. Nothing of it is saved (the saved state is FileData). A process-wide
+// as fixed tables or formulas (the plants' rows come from PlantTable). Nothing of it is saved (the saved state is FileData). A process-wide
 // singleton; the app's loading cover creates it and calls loadData() once, which reads the save
 // file and loads every skeleton figure of the plant game into the shared DragonBones factory.
 //
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "eng/Types.h"
+#include "plant/data/PlantTable.h"
 
 class FileData;
 class PlantObj;
@@ -28,8 +29,8 @@ class GameData {
 public:
     static constexpr int kColumns = 9;
     static constexpr int kRows = 3;
-    static constexpr int kPlantCnt = 6;
-    static constexpr int kMaxGrade = 10;
+    static constexpr int kPlantCnt = PlantTable::kPlantCnt;
+    static constexpr int kMaxGrade = PlantTable::kMaxGrade;
     static constexpr int kShotCnt = 3;
     static constexpr int kZombieTypes = 6;
 

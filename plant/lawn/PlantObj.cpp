@@ -6,8 +6,8 @@
 #include "eng/db/Display.h"
 #include "eng/ui/LoadingBar.h"
 #include "framework/G_Tools.h"
-#include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
+#include "plant/data/PlantTable.h"
 
 using Y_Arcade::G_Tools;
 
@@ -18,7 +18,6 @@ PlantObj* PlantObj::createPlant(int id, int grade) {
 }
 
 void PlantObj::initData(int id, int grade) {
-    m_gameData = GameData::getInstance();
     m_plantId = id;
     m_plantGrade = grade;
     m_isActivate = true;
@@ -64,7 +63,7 @@ void PlantObj::initAnimal() {
         addChild(m_upgradeEffect);
         m_upgradeEffect->setVisible(false);
     }
-    m_currHp = m_gameData->getPlantHp(m_plantId, m_plantGrade);
+    m_currHp = PlantTable::hp(m_plantId, m_plantGrade);
 }
 
 void PlantObj::setPlantGrade(int grade) {
@@ -90,7 +89,7 @@ void PlantObj::upgrade() {
 
 void PlantObj::setCurrHp(int hp) {
     m_currHp = std::max(hp, 0);
-    const int full = m_gameData->getPlantHp(m_plantId, m_plantGrade);
+    const int full = PlantTable::hp(m_plantId, m_plantGrade);
     if (m_hpBar) m_hpBar->setPercent(full > 0 ? m_currHp * 100.0f / full : 0.0f);
     if (hp < 1) {
         m_state = STATE_DEAD;

@@ -2,7 +2,8 @@
 // (plant id 0-5) and a grade (1-10); its look is the figure "plant%02d_%02d" (id + 1, grade) under
 // an empty holder node, with a status display under it (hit-point bar, grade badge and number) and
 // the upgrade effect "shengji01" it plays over itself. The battle decides what a plant does; the
-// object keeps the per-plant state the battle needs and the operations that change its look.
+// object keeps the per-plant state the battle needs and the operations that change its look. Its
+// full hit points are those of its id and grade in the plants' table (PlantTable).
 //
 // States (m_state): 1 standing, 2 attacking, 3 dead, 100 appearing. Leaving 2 drops the shots of
 // the running volley still queued.
@@ -23,7 +24,6 @@ namespace ui {
 class LoadingBar;
 }
 }  // namespace eng
-class GameData;
 
 class PlantObj : public BasicObj {
 public:
@@ -74,7 +74,6 @@ private:
 
     int m_plantId = 0;
     bool m_isActivate = false;
-    GameData* m_gameData = nullptr;
     eng::Node* m_armRoot = nullptr;
     eng::db::Display* m_armature = nullptr;
     eng::db::Display* m_upgradeEffect = nullptr;

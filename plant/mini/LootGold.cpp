@@ -10,7 +10,7 @@
 #include "framework/G_Tools.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameMusic.h"
-#include "plant/mini/MiniGameLayer.h"
+#include "plant/mini/LootListener.h"
 
 using Y_Arcade::G_Tools;
 
@@ -43,9 +43,9 @@ bool LootGold::init() {
     return true;
 }
 
-void LootGold::launch(MiniGameLayer* layer, eng::Sprite* shadow, float landX, float groundY, float flightTime,
+void LootGold::launch(LootListener* listener, eng::Sprite* shadow, float landX, float groundY, float flightTime,
                       float arcHeight, eng::Vec2 sunTarget, eng::Vec2 moneyTarget) {
-    m_layer = layer;
+    m_listener = listener;
     m_shadow = shadow;
     m_state = STATE_FLY;
     m_timer = 0;
@@ -104,7 +104,7 @@ void LootGold::arrive() {
     if (m_kind == KIND_SUN) fd->addSunShine(kSunValue);
     else fd->addMoney(kCoinValue);
     retain();   // the last hold may be the parent's
-    if (m_layer) m_layer->removeLootGold(this);
+    if (m_listener) m_listener->removeLootGold(this);
     if (m_shadow) m_shadow->removeFromParent();
     m_shadow = nullptr;
     removeFromParent();

@@ -14,7 +14,7 @@
 namespace eng {
 class Sprite;
 }
-class MiniGameLayer;
+class LootListener;
 
 class LootGold : public eng::Node {
 public:
@@ -29,8 +29,9 @@ public:
     void update(float dt) override;
 
     // Sets the piece off from its current position toward (landX, groundY): the flight time, the
-    // arc height and the targets as the layer gives them. The shadow is kept, not owned.
-    void launch(MiniGameLayer* layer, eng::Sprite* shadow, float landX, float groundY, float flightTime,
+    // arc height and the targets as the layer gives them. The shadow is kept, not owned; the
+    // listener hears of the arrival.
+    void launch(LootListener* listener, eng::Sprite* shadow, float landX, float groundY, float flightTime,
                 float arcHeight, eng::Vec2 sunTarget, eng::Vec2 moneyTarget);
     void doCollect();
 
@@ -49,7 +50,7 @@ private:
     void arrive();
     void followShadow();
 
-    MiniGameLayer* m_layer = nullptr;
+    LootListener* m_listener = nullptr;
     eng::Sprite* m_shadow = nullptr;
     int m_kind = KIND_COIN;
     int m_state = STATE_FLY;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "plant/base/LayerBase.h"
+#include "plant/mini/LootListener.h"
 
 namespace eng {
 class Ref;
@@ -28,7 +29,7 @@ enum class TouchPhase;
 class LineZomb;
 class LootGold;
 
-class MiniGameLayer : public LayerBase {
+class MiniGameLayer : public LayerBase, public LootListener {
 public:
     static constexpr int kZombieCnt = 3;
     static constexpr float kHitRadius = 60;
@@ -44,7 +45,7 @@ public:
     void clickEvent(eng::Ref* sender);
     void doLoot(eng::Vec2 hitPoint);
     void addLootGold(LootGold* piece) { m_loot.push_back(piece); }
-    void removeLootGold(LootGold* piece);
+    void removeLootGold(LootGold* piece) override;
     void showTipFinger();
 
     // Reading for tests and scripts.

@@ -10,12 +10,13 @@
 #include "eng/ui/Button.h"
 #include "eng/ui/LoadingBar.h"
 #include "eng/ui/TextAtlas.h"
+#include "framework/G_Doors.h"
 #include "framework/G_Music.h"
+#include "framework/G_ScreenRoles.h"
 #include "framework/G_Tools.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_GameRun.h"
 #include "plant/base/PlantNodes.h"
-#include "plant/battle/PlantDoors.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
@@ -29,6 +30,7 @@
 
 using Y_Arcade::G_GameRun;
 using Y_Arcade::G_Music;
+using Y_Arcade::G_ScreenRoles;
 using Y_Arcade::G_Tools;
 using Y_Arcade::SMS_Charge;
 
@@ -147,23 +149,23 @@ void HomeLayer::update(float dt) {
 }
 
 void HomeLayer::showAntiNotice() {
-    if (!PlantDoors::antiNotice) return;
-    eng::Node* notice = PlantDoors::antiNotice();
+    const auto& door = Y_Arcade::G_Doors::get().antiNotice;
+    if (!door) return;
+    eng::Node* notice = door();
     if (!notice || notice->getParent()) return;
     notice->setPosition(eng::Vec2{m_layerSize.width / 2, m_layerSize.height / 2});
     addChild(notice, 0);
     m_antiNotice = notice;
-    // The notice ends the play: the layer is scaled, so it leaves the edges uncovered, and the home's
-    // and the flowers' buttons there take no tap while it shows.
-    m_gameData->setIsCanClick(false);
+    // The tap guard stays as it is: the notice's panel takes the taps on what it covers, and the
+    // buttons it leaves uncovered at the edges of the scaled layer (back among them) still answer.
 }
 
-void HomeLayer::leaveTo(const std::function<eng::Scene*()>& door, bool resetRound) {
+void HomeLayer::leaveTo(G_ScreenRoles::SCENE scene, bool resetRound) {
     m_gameData->setIsCanClick(false);
-    runAction(eng::Sequence::create({eng::FadeOut::create(kFadeTime), eng::CallFunc::create([this, door, resetRound] {
+    runAction(eng::Sequence::create({eng::FadeOut::create(kFadeTime), eng::CallFunc::create([this, scene, resetRound] {
         if (resetRound) m_gameData->reset();
         m_gameData->setIsCanClick(true);
-        if (eng::Scene* next = door()) m_director->replaceScene(next);
+        if (eng::Scene* next = G_ScreenRoles::makeScene(scene)) m_director->replaceScene(next);
     })}));
 }
 
@@ -181,16 +183,16 @@ void HomeLayer::clickEvent(eng::Ref* sender) {
         gift->setCloseListener(guardOn);
         addChild(gift, 0);
     } else if (w == m_buttons[BTN_UPGRADE]) {
-        if (PlantDoors::upgradeScene) leaveTo(PlantDoors::upgradeScene, false);
+        if (G_ScreenRoles::isFilled(G_ScreenRoles::SCENE_PLANT_UPGRADE)) leaveTo(G_ScreenRoles::SCENE_PLANT_UPGRADE, false);
     } else if (w == m_buttons[BTN_BACK]) {
         m_gameData->setIsCanClick(false);
         G_GameRun::getShared()->setBannerShow(1);
         G_Music::getShared()->play_BG(0, true);
         m_director->popScene();
     } else if (w == m_buttons[BTN_PLAY]) {
-        if (!PlantDoors::battleScene) return;
+        if (!G_ScreenRoles::isFilled(G_ScreenRoles::SCENE_PLANT_BATTLE)) return;
         m_gameData->setCurrLevel(m_fileData->getCurrLeve());
-        leaveTo(PlantDoors::battleScene, true);
+        leaveTo(G_ScreenRoles::SCENE_PLANT_BATTLE, true);
     } else if (w == m_buttons[BTN_BOOST]) {
         if (m_fileData->getFlower_x2_rate() > 0) return;
         FileData* file = m_fileData;

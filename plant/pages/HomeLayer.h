@@ -5,7 +5,8 @@
 // Decisions of this file:
 // - The anti-addiction notice is shown only while the feature is switched on and the day's time
 //   is used up. The home holds no reference of its own on it: the notice lives as the layer's
-//   child, and the layer keeps a plain pointer (at most one notice per home).
+//   child, and the layer keeps a plain pointer (at most one notice per home). It leaves the tap
+//   guard alone: only the home's own buttons turn it off.
 // - Buttons do nothing while an ad request is outstanding; the boost ad holds the layer until its
 //   answer has been handled.
 // - Entering the home gives back the lawn lists' holds on a left battle's objects.
@@ -14,6 +15,7 @@
 #include <array>
 #include <functional>
 
+#include "framework/G_ScreenRoles.h"
 #include "plant/base/LayerBase.h"
 
 namespace eng {
@@ -58,7 +60,7 @@ private:
     friend class LayerBase;
     void showAntiNotice();
     static void releaseLawnLists();
-    void leaveTo(const std::function<eng::Scene*()>& door, bool resetRound);
+    void leaveTo(Y_Arcade::G_ScreenRoles::SCENE scene, bool resetRound);
 
     eng::ui::TextAtlas* m_levelLabel = nullptr;
     eng::ui::TextAtlas* m_moneyLabel = nullptr;

@@ -11,7 +11,6 @@
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_GameRun.h"
 #include "plant/base/PlantNodes.h"
-#include "plant/battle/PlantDoors.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
 #include "plant/data/GameMusic.h"
@@ -91,12 +90,12 @@ eng::ui::Widget* MenuLayer::getButton(int tag) const {
 
 void MenuLayer::update(float dt) { G_GameRun::getShared()->updateTimer(dt); }
 
-void MenuLayer::leaveTo(const std::function<eng::Scene*()>& door, bool resetRound) {
+void MenuLayer::leaveTo(Y_Arcade::G_ScreenRoles::SCENE scene, bool resetRound) {
     m_gameData->setIsCanClick(false);
-    runAction(eng::Sequence::create({eng::FadeTo::create(kFadeTime, 0), eng::CallFunc::create([this, door, resetRound] {
+    runAction(eng::Sequence::create({eng::FadeTo::create(kFadeTime, 0), eng::CallFunc::create([this, scene, resetRound] {
         if (resetRound) m_gameData->reset();
         m_gameData->setIsCanClick(true);
-        if (eng::Scene* next = door ? door() : nullptr) m_director->replaceScene(next);
+        if (eng::Scene* next = Y_Arcade::G_ScreenRoles::makeScene(scene)) m_director->replaceScene(next);
     })}));
 }
 
@@ -105,11 +104,11 @@ void MenuLayer::clickEvent(eng::Ref* sender) {
     if (!w || !m_gameData->getIsCanClick() || SMS_Charge::sms_isDoing) return;
     m_gameMusic->playButtonEffectMusic(0);
     if (w == m_upgradeBtn) {
-        leaveTo(PlantDoors::upgradeScene, false);
+        leaveTo(Y_Arcade::G_ScreenRoles::SCENE_PLANT_UPGRADE, false);
     } else if (w == m_giftBtn) {
         MoneyGift::openGuarded(this, m_moneyLabel);
     } else if (w == m_playBtn) {
-        leaveTo(PlantDoors::battleScene, true);
+        leaveTo(Y_Arcade::G_ScreenRoles::SCENE_PLANT_BATTLE, true);
     } else if (w == m_backBtn) {
         m_gameData->setIsCanClick(false);
         m_director->popScene();

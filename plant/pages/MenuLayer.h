@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 
+#include "framework/G_ScreenRoles.h"
 #include "plant/base/LayerBase.h"
 
 namespace eng {
@@ -44,7 +45,7 @@ protected:
 
 private:
     friend class LayerBase;
-    void leaveTo(const std::function<eng::Scene*()>& door, bool resetRound);
+    void leaveTo(Y_Arcade::G_ScreenRoles::SCENE scene, bool resetRound);
 
     eng::ui::TextAtlas* m_moneyLabel = nullptr;
     eng::ui::Widget* m_giftBtn = nullptr;

@@ -9,11 +9,11 @@
 #include "eng/ui/Text.h"
 #include "eng/ui/TextAtlas.h"
 #include "eng/ui/Widget.h"
+#include "framework/G_ScreenRoles.h"
 #include "framework/G_Tools.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_GameRun.h"
 #include "plant/base/PlantNodes.h"
-#include "plant/battle/PlantDoors.h"
 #include "plant/data/FileData.h"
 #include "plant/data/GameData.h"
 #include "plant/lawn/BasicObj.h"
@@ -105,7 +105,7 @@ void UpgradeLayer::clickEvent(eng::Ref* sender) {
     if (tag == kUpgradeBtnTag) {
         upgrade(parentTag - kPlantRowTag);
     } else if (w == m_backBtn) {
-        PlantDoors::fadeTo(PlantDoors::homeScene);
+        Y_Arcade::G_ScreenRoles::fadeTo(Y_Arcade::G_ScreenRoles::SCENE_PLANT_HOME);
     } else if (w == m_moneyGiftBtn) {
         showMoneyGift();
     } else if (tag == 101 && (parentTag == kSkillRowTag || parentTag == kSkillRowTag + 1)) {

@@ -3,6 +3,7 @@
 // red-envelope popup are reached through the screens' doors; here a probe screen stands behind
 // them, as a headless front end would.
 #include <gtest/gtest.h>
+#include <jni.h>
 
 #include <algorithm>
 #include <string>
@@ -14,6 +15,7 @@
 #include "eng/Sprite.h"
 #include "eng/View.h"
 #include "eng/host.h"
+#include "framework/AppDelegate.h"
 #include "framework/G_Doors.h"
 #include "framework/G_File.h"
 #include "framework/G_GameLayer.h"
@@ -28,6 +30,10 @@
 #include "framework/data/G_GameRun.h"
 #include "testing/ImageFiles.h"
 #include "testing/TempDir.h"
+
+// The native entry of a headless app without the floors above the framework: no wiring, so every
+// door is the null door; the library's own entry installs the wiring first (app/AppEntry.h).
+extern "C" void eng_app_init(JNIEnv*) { Y_Arcade::AppDelegate::start(); }
 
 using namespace Y_Arcade;
 using screens_test::fixture;
@@ -339,6 +345,7 @@ TEST_F(BootTest, ShutdownSavesEverythingReleasesScreensThenFreesThePoolInOrder) 
     std::string dir = G_File::getWritablePath();
     const char* files[] = {"gd_base.sav", "gd_mode.sav",  "gd_snake.sav", "gd_pair.sav", "gd_sword.sav",
                            "gd_car.sav",  "gd_fruit.sav", "gd_knife.sav", "gd_achi.sav", "gd_event.sav"};
+    G_GD::getShared()->load(G_GD::GD_CNT);   // as the loading step does: only loaded records are saved
     for (const char* f : files) std::remove((dir + f).c_str());   // nothing changed, nothing saved yet
     eng::clearLog();
 

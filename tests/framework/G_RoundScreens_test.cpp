@@ -41,14 +41,14 @@ TEST_F(RoundScreensTest, AnEmptyRoleIsReportedOnceAndAFilledOneThatGivesNothingI
     EXPECT_EQ(G_RoundScreens::get(G_RoundScreens::PAGE_MENU), nullptr);
     EXPECT_EQ(said("UI_Menu is not in this build"), 2);
     int asked = 0;
-    G_RoundScreens::set(G_RoundScreens::PAGE_PREPARE, [&asked]() -> Y_Arcade::G_UINode* {
+    G_RoundScreens::set(G_RoundScreens::PAGE_SELECT_LV, [&asked]() -> Y_Arcade::G_UINode* {
         ++asked;
         return nullptr;
     });
-    EXPECT_FALSE(G_RoundScreens::show(G_RoundScreens::PAGE_PREPARE, 0));
-    EXPECT_EQ(G_RoundScreens::get(G_RoundScreens::PAGE_PREPARE), nullptr);
+    EXPECT_FALSE(G_RoundScreens::show(G_RoundScreens::PAGE_SELECT_LV, 0));
+    EXPECT_EQ(G_RoundScreens::get(G_RoundScreens::PAGE_SELECT_LV), nullptr);
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(said("UI_Prepare is not in this build"), 0);
+    EXPECT_EQ(said("UI_SelectLv is not in this build"), 0);
 }
 
 TEST_F(RoundScreensTest, ShowEntersTheRolesScreenAtTheIndexAsked) {

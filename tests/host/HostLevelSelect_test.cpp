@@ -38,7 +38,7 @@ void writeVirusSave(const eng::testing::TempDir& dir, int best, int claimed) {
     ::mkdir(dir.file("w").c_str(), 0700);
     eng::Files::shared()->setWritablePath(dir.file("w/"));
     G_GDMode* modes = G_GD::getShared()->getMode();
-    modes->reset();
+    modes->load();   // no file yet: the defaults, and the record may be written
     modes->m_values[1][G_GDMode::VALUE_STAGE_BEST] = best;
     modes->m_values[1][G_GDMode::VALUE_LVRWD_GOT] = claimed;
     modes->save();

@@ -48,22 +48,25 @@ inline void expectNoMissingResource(const std::string& out) {
 // Whether a run works on the shipped tree (checked) or on one a test removed files from.
 enum class Files { Shipped, Removed };
 
-// The host's main on the shipped tree (unless argv names another with --res); on the shipped
-// files, no missing-resource line may be printed.
+// The host's main on the resource tree `res` (unless argv names another with --res); on the
+// shipped files, no missing-resource line may be printed. A run on a tree the test made (another
+// `res`) is not checked: such trees lack or damage files on purpose.
 inline int hostMain(int argc, const char** argv, std::ostringstream& out, std::ostringstream& err,
-                    Files files = Files::Shipped) {
-    const int code = tazzle::HostApp::main(argc, argv, TAZZLE_RES_DIR, out, err);
-    if (files == Files::Shipped) {
+                    Files files = Files::Shipped, const std::string& res = TAZZLE_RES_DIR) {
+    const int code = tazzle::HostApp::main(argc, argv, res, out, err);
+    if (files == Files::Shipped && res == TAZZLE_RES_DIR) {
         expectNoMissingResource(out.str());
         expectNoMissingResource(err.str());
     }
     return code;
 }
 
-// Runs the host for `frames` ticks on the script, on 2026-01-<day>; the writable folder is dir/w.
-// The printed lines; the exit code in `code` and, where asked, the error stream in `err`.
+// Runs the host for `frames` ticks on the script, on 2026-01-<day>; the writable folder is dir/w and
+// the resource tree `res` (the shipped one unless told). The printed lines; the exit code in `code`
+// and, where asked, the error stream in `err`.
 inline std::string runHost(const eng::testing::TempDir& dir, const std::string& script, int frames, int& code,
-                           int day = 15, std::string* err = nullptr, Files files = Files::Shipped) {
+                           int day = 15, std::string* err = nullptr, const std::string& res = TAZZLE_RES_DIR,
+                           Files files = Files::Shipped) {
     eng::testing::fixDate(2026, 1, day);
     std::ofstream(dir.file("run.txt")) << script;
     const std::string writable = dir.file("w");
@@ -71,7 +74,7 @@ inline std::string runHost(const eng::testing::TempDir& dir, const std::string& 
     const std::string count = std::to_string(frames);
     const char* argv[] = {"tazzle", "--writable", writable.c_str(), "--script", scriptFile.c_str(), "--frames", count.c_str()};
     std::ostringstream out, errs;
-    code = hostMain(7, argv, out, errs, files);
+    code = hostMain(7, argv, out, errs, files, res);
     if (err) *err = errs.str();
     return out.str();
 }
@@ -145,10 +148,10 @@ inline void takeOnlineRewards(const eng::testing::TempDir& dir, int day = 15) {
 // runHost in a child process: the framework keeps the first writable folder a process uses, so
 // runs in several folders need fresh processes. The printed lines come back through dir/out.txt;
 // `code` is the child's exit code (-1 when it did not exit). The child ends through exit(), so a
-// leak check of the sanitizers runs on it and fails its exit code. The printed lines are checked
-// for missing files here, in the test's own process.
+// leak check of the sanitizers runs on it and fails its exit code. The printed lines of a run on
+// the shipped tree are checked for missing files here, in the test's own process.
 inline std::string runHostInChild(const eng::testing::TempDir& dir, const std::string& script, int frames, int& code,
-                                  int day = 15) {
+                                  int day = 15, const std::string& res = TAZZLE_RES_DIR) {
     code = -1;
     std::cout.flush();
     std::fflush(nullptr);
@@ -156,7 +159,7 @@ inline std::string runHostInChild(const eng::testing::TempDir& dir, const std::s
     if (pid < 0) return {};
     if (pid == 0) {
         int c = -1;
-        const std::string out = runHost(dir, script, frames, c, day, nullptr, Files::Removed);
+        const std::string out = runHost(dir, script, frames, c, day, nullptr, res, Files::Removed);
         std::ofstream(dir.file("out.txt")) << out;
         std::exit(c);
     }
@@ -165,7 +168,7 @@ inline std::string runHostInChild(const eng::testing::TempDir& dir, const std::s
     if (WIFEXITED(status)) code = WEXITSTATUS(status);
     std::stringstream out;
     out << std::ifstream(dir.file("out.txt")).rdbuf();
-    expectNoMissingResource(out.str());
+    if (res == TAZZLE_RES_DIR) expectNoMissingResource(out.str());   // a tree the test made lacks files on purpose
     return out.str();
 }
 

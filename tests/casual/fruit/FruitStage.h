@@ -21,6 +21,7 @@
 #include "eng/host.h"
 #include "framework/G_Music.h"
 #include "framework/data/G_GC.h"
+#include "framework/data/G_GD.h"
 #include "framework/data/G_GameRun.h"
 #include "testing/ProbeNode.h"
 #include "testing/TempDir.h"
@@ -82,6 +83,7 @@ protected:
         eng::Files::shared()->setResourceRoot(m_root);
         eng::Files::shared()->setWritablePath(save);
         Y_Arcade::G_GC::getShared()->load();
+        Y_Arcade::G_GD::getShared()->load(Y_Arcade::G_GD::GD_CNT);   // as at loading: no files yet
         m_scene = eng::Scene::create();
         eng::Director::instance()->runWithScene(m_scene);
         step();

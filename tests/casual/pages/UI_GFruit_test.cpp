@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "casual/fruit/G_Fruit.h"
 #include "casual/fruit/G_FruitGame_Throw.h"
 #include "casual/pages/UI_GFruit.h"
 #include "eng/Log.h"
@@ -180,6 +181,48 @@ TEST_F(FruitPageTest, ALevelWonAtItsTargetRecordsTheNextStageAndALossNone) {
     page->getWorld()->setScore(100000);
     eng::host::step(3);
     EXPECT_EQ(run->m_runState, 0);
+}
+
+// A cut bomb's explosion ends with the world's revive offer (run state 7). When the level's target
+// is reached in the update that ends it, the level is won all the same: state 6, booked as a win.
+TEST_F(FruitPageTest, ATargetReachedAsABombsExplosionEndsWinsTheLevel) {
+    const int level = 3;
+    const int target = static_cast<Y_Arcade::FruitLvData*>(
+                           Y_Arcade::G_GC::getShared()->get(Y_Arcade::G_GC::CFG_FRUIT_LV, level))->targetScore;
+    ASSERT_GT(target, 0);
+    // Frames from the cut to the end of the explosion, below the target: the revive offer.
+    auto cutBomb = [this] {
+        auto* world = static_cast<Y_Arcade::G_FruitGame_Throw*>(page->getWorld());
+        Y_Arcade::G_Fruit* bomb = world->doLaunch(Y_Arcade::G_Fruit::FRUIT_BOMB, 0);
+        ASSERT_NE(bomb, nullptr);
+        world->doFruitCut(bomb, 0);
+        ASSERT_NE(world->getBombBoom(), nullptr);
+    };
+    start(5, level);
+    cutBomb();
+    int frames = 0;
+    while (run->m_runState == 0 && frames < 500) {
+        eng::host::step();
+        ++frames;
+    }
+    ASSERT_EQ(run->m_runState, G_GameRun::RUN_REVIVE_OFFER);
+    ASSERT_GT(frames, 1);
+
+    // The same explosion with the target reached just before the update that ends it.
+    start(5, level);
+    const int plays = value(5, G_GDMode::VALUE_PLAYS);
+    cutBomb();
+    eng::host::step(frames - 1);
+    ASSERT_EQ(run->m_runState, 0);
+    page->getWorld()->setScore(target);
+    eng::host::step();
+    EXPECT_EQ(run->m_runState, G_GameRun::RUN_OVER_WIN);
+    eng::host::step();
+    EXPECT_EQ(value(5, G_GDMode::VALUE_WINS), 1);
+    EXPECT_EQ(value(5, G_GDMode::VALUE_PLAYS), plays + 1);
+    EXPECT_EQ(value(5, G_GDMode::VALUE_STAGE_LAST), level + 1);
+    EXPECT_EQ(run->m_resultScore, target);
+    EXPECT_TRUE(!Y_Arcade::Pop_Revive::peekShared() || !Y_Arcade::Pop_Revive::peekShared()->isShowing());
 }
 
 TEST_F(FruitPageTest, ItemsWorkInPlayAndAreRefusedInTheEndPhase) {

@@ -11,6 +11,10 @@ namespace {
 
 class GDAchiTest : public datatest::DataFixture {
 protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        G_GD::getShared()->load(G_GD::GD_CNT);   // as at loading: no files yet
+    }
     G_GDAchi* achi() { return G_GD::getShared()->getAchi(); }
     G_GDBase* base() { return G_GD::getShared()->getBase(); }
 };

@@ -1,6 +1,12 @@
 #include "framework/data/G_GDBase.h"
 
 #include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "eng/Log.h"
 
 #include "framework/data/DataFixture.h"
 #include "framework/data/G_DataIndex.h"
@@ -15,6 +21,10 @@ namespace {
 
 class GDBaseTest : public datatest::DataFixture {
 protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        G_GD::getShared()->load(G_GD::GD_CNT);   // as at loading: no files yet
+    }
     G_GDBase* base() { return G_GD::getShared()->getBase(); }
     G_GDEvent* event() { return G_GD::getShared()->getEvent(); }
     G_GDAchi* achi() { return G_GD::getShared()->getAchi(); }
@@ -340,6 +350,87 @@ TEST_F(GDBaseTest, TimedBoxLuckyWheelAndOnlineTime) {
     EXPECT_FALSE(b->isOnlineRwdUnlock(4));
     b->setOnlineRwdGet(4);
     EXPECT_TRUE(b->isOnlineRwdAllGet());
+}
+
+}  // namespace
+
+namespace {
+
+// A float field of "gd_base.sav" with a hostile value: on load it takes its default 0, the file is
+// named in the log, the root tick's counters run without an undefined conversion, and saving writes
+// the same 225-byte layout with a finite value.
+TEST_F(GDBaseTest, FloatsNotFiniteOrOutOfRangeTakeTheirDefaultOnLoad) {
+    struct Field {
+        const char* name;
+        size_t offset;
+        float G_GDBase::*member;
+    };
+    const Field fields[] = {{"tbTime", 181, &G_GDBase::m_tbTime},       {"hbBalance", 189, &G_GDBase::m_hbBalance},
+                            {"hbTotal", 193, &G_GDBase::m_hbTotal},     {"luckyCd", 201, &G_GDBase::m_luckyCd},
+                            {"onlineTime", 205, &G_GDBase::m_onlineTime}};
+    const float hostile[] = {std::nanf(""), std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity(), 1e30f, -1e30f};
+    G_GDBase fresh;
+    fresh.m_money[0] = 5000;
+    fresh.m_tbTime = 120.5f;
+    fresh.m_hbBalance = 2.5f;
+    fresh.m_hbTotal = 4.0f;
+    fresh.m_luckyCd = 150.0f;
+    fresh.m_onlineTime = 700.0f;
+    const std::vector<uint8_t> good = bytesOf(fresh);
+    ASSERT_EQ(good.size(), 225u);
+    for (const Field& f : fields) {
+        for (float v : hostile) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(v));
+            std::vector<uint8_t> bytes = good;
+            uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            for (int i = 0; i < 4; ++i) bytes[f.offset + size_t(i)] = static_cast<uint8_t>(bits >> (24 - 8 * i));
+            G_GDBase b;
+            putSave(b, bytes);
+            eng::clearLog();
+            ASSERT_FALSE(b.load());
+            EXPECT_EQ(b.*f.member, 0.0f);
+            EXPECT_EQ(b.m_money[0], 5000) << "the rest of the file is kept";
+            for (const Field& other : fields)
+                if (other.member != f.member) EXPECT_EQ(b.*other.member, fresh.*other.member) << other.name;
+            int named = 0;
+            for (const std::string& line : eng::logLines())
+                named += line.rfind(std::string("gd_base.sav: ") + f.name + " ", 0) == 0;
+            EXPECT_EQ(named, 1);
+            for (int frame = 0; frame < 100; ++frame) {
+                b.addTime_tb(0.02f);
+                b.addLuckyFreeTime(0.02f);
+                b.addOnlineTime(0.02f);
+            }
+            const std::vector<uint8_t> saved = bytesOf(b);
+            ASSERT_EQ(saved.size(), 225u);
+            G_GDBase back;
+            ASSERT_FALSE(back.load());
+            EXPECT_TRUE(std::isfinite(back.*f.member));
+            EXPECT_EQ(back.m_money[0], 5000);
+        }
+    }
+}
+
+// Values inside the ranges, the countdown's small overshoot below 0 among them, stay as they are.
+TEST_F(GDBaseTest, FloatsInsideTheirRangesAreKept) {
+    G_GDBase a;
+    a.m_tbTime = 600.5f;
+    a.m_luckyCd = -0.01f;
+    a.m_onlineTime = 3.0e6f;
+    a.m_hbBalance = 5.99f;
+    a.m_hbTotal = 123.0f;
+    bytesOf(a);
+    eng::clearLog();
+    G_GDBase b;
+    ASSERT_FALSE(b.load());
+    EXPECT_EQ(b.m_tbTime, 600.5f);
+    EXPECT_EQ(b.m_luckyCd, -0.01f);
+    EXPECT_EQ(b.m_onlineTime, 3.0e6f);
+    EXPECT_EQ(b.m_hbBalance, 5.99f);
+    EXPECT_EQ(b.m_hbTotal, 123.0f);
+    for (const std::string& line : eng::logLines()) EXPECT_EQ(line.find("gd_base.sav"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -11,7 +11,18 @@ using datatest::Bytes;
 
 namespace {
 
-using GDSkinTest = datatest::DataFixture;
+class GDSkinTest : public datatest::DataFixture {
+protected:
+    // The file of a snake record with skins 7 and 20 bought, skin 20 chosen and level 1.
+    std::vector<uint8_t> snakeWithTwoBought() {
+        G_GDSnake s;
+        s.doSkinGot(7);
+        s.doSkinGot(20);
+        s.setSkin(20);
+        s.addLv(0);
+        return bytesOf(s);
+    }
+};
 
 TEST_F(GDSkinTest, FreshRecordsOwnTheFreeSkinsAndFileSizes) {
     G_GDSnake snake;
@@ -131,14 +142,9 @@ TEST_F(GDSkinTest, AMissingTableGivesAnEmptyRecord) {
 }
 
 TEST_F(GDSkinTest, AMissingTableKeepsEveryStoredSkinAndTheFileLength) {
-    std::vector<uint8_t> snakeFile, pairFile;
+    const std::vector<uint8_t> snakeFile = snakeWithTwoBought();
+    std::vector<uint8_t> pairFile;
     {
-        G_GDSnake s;
-        s.doSkinGot(7);
-        s.doSkinGot(20);
-        s.setSkin(20);
-        s.addLv(0);
-        snakeFile = bytesOf(s);
         G_GDPair p;
         p.doSkinGot(3);
         pairFile = bytesOf(p);
@@ -163,6 +169,43 @@ TEST_F(GDSkinTest, AMissingTableKeepsEveryStoredSkinAndTheFileLength) {
     putSave(s, cut);
     EXPECT_FALSE(s.load());
     EXPECT_EQ(s.getCount(), 0);
+}
+
+// A skin table cut short at the next start counts as missing, so the record keeps every stored
+// skin; a record made before the tables were read takes its count from them when it loads.
+TEST_F(GDSkinTest, ACutTableOrARecordMadeBeforeTheTablesKeepsEveryStoredSkin) {
+    const std::vector<uint8_t> snakeFile = snakeWithTwoBought();
+    ASSERT_EQ(snakeFile.size(), 100u);
+
+    const std::string res = tempDir();
+    eng::Files::shared()->createDirectory(res + "data");
+    const std::vector<uint8_t> table = datatest::readFile(TAZZLE_RES_DIR "/data/skin_snake.bin");
+    datatest::writeFile(res + "data/skin_snake.bin", std::vector<uint8_t>(table.begin(), table.begin() + table.size() / 2));
+    G_GC::getShared()->unload();
+    eng::Files::shared()->setResourceRoot(res);
+    G_GC::getShared()->load();
+    EXPECT_EQ(G_GC::getShared()->getCnt(G_GC::CFG_SKIN_SNAKE), 0);
+    {
+        G_GDSnake s;
+        EXPECT_FALSE(s.load());
+        EXPECT_EQ(s.getCount(), 21);
+        EXPECT_EQ(s.m_skin, 20);
+        EXPECT_EQ(bytesOf(s), snakeFile);
+    }
+
+    G_GDSnake early;   // no tables yet
+    EXPECT_EQ(early.getCount(), 0);
+    G_GC::getShared()->unload();
+    eng::Files::shared()->setResourceRoot(TAZZLE_RES_DIR);
+    G_GC::getShared()->load();
+    EXPECT_FALSE(early.load());
+    EXPECT_EQ(early.getCount(), 21);
+    EXPECT_TRUE(early.isOwned(1));
+    EXPECT_TRUE(early.isOwned(7));
+    EXPECT_TRUE(early.isOwned(20));
+    EXPECT_EQ(early.m_skin, 20);
+    EXPECT_EQ(early.m_level, 1);
+    EXPECT_EQ(bytesOf(early), snakeFile);
 }
 
 }  // namespace

@@ -221,6 +221,7 @@ TEST_F(GDTest, AFailedSaveLogsOneLineNamingTheFile) {
 
 TEST_F(GDTest, RegistrySlots) {
     G_GD* gd = G_GD::getShared();
+    gd->load(-1);   // as at loading: no files yet
     EXPECT_EQ(gd, G_GD::getShared());
     for (int s = 0; s < G_GD::GD_CNT; ++s) ASSERT_NE(gd->m_datas[s], nullptr);
     EXPECT_EQ(gd->m_datas[G_GD::GD_EVENT]->getFileName(), "gd_event.sav");
@@ -248,6 +249,7 @@ TEST_F(GDTest, RegistrySlots) {
 
 TEST_F(GDTest, DeletingTheBaseFileKeepsTheOtherProgress) {
     G_GD* gd = G_GD::getShared();
+    gd->load(-1);
     gd->getBase()->m_money[0] = 1000;
     gd->getSnake()->setSkin(1);
     gd->save(-1);
@@ -256,6 +258,43 @@ TEST_F(GDTest, DeletingTheBaseFileKeepsTheOtherProgress) {
     gd->load(-1);
     EXPECT_EQ(gd->getBase()->m_money[0], 300);
     EXPECT_EQ(gd->getSnake()->m_skin, 1);
+}
+
+// Before the boot has loaded them, the registry's records write nothing, whatever saves: the exit
+// save, a record's own save after a change, a reset's save. Once loaded they save as before.
+TEST_F(GDTest, ARecordOfTheRegistryIsWrittenOnlyOnceLoaded) {
+    {
+        G_GDBase b;
+        b.m_money[0] = 5000;
+        G_GDSnake s;
+        s.doSkinGot(9);
+        s.addLv(0);
+        EXPECT_FALSE(b.save());
+    }
+    std::vector<std::vector<uint8_t>> before;
+    const char* files[] = {"gd_base.sav", "gd_snake.sav"};
+    for (const char* f : files) before.push_back(datatest::readFile(dir + f));
+    ASSERT_EQ(before[0].size(), 225u);
+
+    G_GD* gd = G_GD::getShared();
+    EXPECT_FALSE(gd->getBase()->isLoaded());
+    gd->getBase()->addMoney(G_GDBase::MONEY_GOLD, 10, true);
+    gd->getSnake()->setSkin(3);
+    gd->getMode()->save();
+    gd->save(-1);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(datatest::readFile(dir + files[i]), before[i]) << files[i];
+    EXPECT_FALSE(datatest::fileExists(dir + "gd_mode.sav"));
+    EXPECT_FALSE(datatest::fileExists(dir + "gd_achi.sav"));
+
+    gd->load(-1);
+    EXPECT_EQ(gd->getBase()->m_money[0], 5000);
+    EXPECT_TRUE(gd->getSnake()->isOwned(9));
+    gd->getBase()->addMoney(G_GDBase::MONEY_GOLD, 10, true);
+    gd->save(-1);
+    G_GDBase back;
+    EXPECT_FALSE(back.load());
+    EXPECT_EQ(back.m_money[0], 5010);
+    EXPECT_TRUE(datatest::fileExists(dir + "gd_mode.sav")) << "a record whose file was absent is written once loaded";
 }
 
 TEST_F(GDTest, ResourceVersions) {

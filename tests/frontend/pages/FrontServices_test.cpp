@@ -18,7 +18,6 @@
 #include "framework/data/G_GD.h"
 #include "framework/data/G_GDBase.h"
 #include "framework/data/G_GameRun.h"
-#include "framework/G_Doors.h"
 #include "frontend/pages/FrontDoors.h"
 #include "frontend/pages/UI_Menu.h"
 #include "frontend/pages/UI_Mode.h"
@@ -203,37 +202,33 @@ TEST_F(FrontServicesTest, CheckPopupCreditsAndShows) {
     EXPECT_TRUE(mgr->hasPop());
 }
 
-TEST_F(FrontServicesTest, TheFrontEndFillsTheScreenDoors) {
-    FrontDoors::install();
-    const G_Doors& doors = G_Doors::get();
-    ASSERT_TRUE(doors.showHeadMenu && doors.isHeadMenuTouchable && doors.preloadPages && doors.showRewardCode &&
-                doors.checkHongbao);
-    EXPECT_FALSE(doors.gamePage);   // the wiring's, not the front end's
+// The front end's calls that the wiring puts behind the framework's doors.
+TEST_F(FrontServicesTest, TheFrontEndsCallsBehindTheScreenDoors) {
 
     // The back key's question builds the head menu and answers false until it is shown.
     EXPECT_TRUE(mgr->getShareds().empty());
-    EXPECT_FALSE(doors.isHeadMenuTouchable());
+    EXPECT_FALSE(FrontDoors::isHeadMenuTouchable());
     ASSERT_EQ(mgr->getShareds().size(), 1u);
     EXPECT_NE(dynamic_cast<UI_Menu*>(mgr->getShareds()[0]), nullptr);
 
     // The cover's steps: 40 builds the level selection and the red-envelope popup, 90 the menu.
-    doors.preloadPages(40);
+    FrontDoors::preloadPages(40);
     EXPECT_EQ(mgr->getShareds().size(), 3u);
-    doors.preloadPages(90);
+    FrontDoors::preloadPages(90);
     EXPECT_EQ(mgr->getShareds().size(), 3u);   // the menu was built already
 
-    doors.showHeadMenu();
+    FrontDoors::showHeadMenu();
     EXPECT_TRUE(UI_Menu::getShared()->isShowing());
     eng::host::step(kClipSteps + 1);
-    EXPECT_TRUE(doors.isHeadMenuTouchable());
+    EXPECT_TRUE(FrontDoors::isHeadMenuTouchable());
 
-    doors.showRewardCode(int(Pop_GotShow::makeCode(Pop_GotShow::KIND_GOLD, 500)));
+    FrontDoors::showRewardCode(int(Pop_GotShow::makeCode(Pop_GotShow::KIND_GOLD, 500)));
     ASSERT_NE(Pop_GotShow::peekShared(), nullptr);
     EXPECT_TRUE(Pop_GotShow::peekShared()->isShowing());
     EXPECT_EQ(Pop_GotShow::peekShared()->getShowIndex(), 0x050001F4);
 
     const int granted = G_GD::getShared()->getBase()->m_hbCount;
-    EXPECT_TRUE(doors.checkHongbao());
+    EXPECT_TRUE(FrontDoors::checkHongbao());
     EXPECT_EQ(G_GD::getShared()->getBase()->m_hbCount, granted + 1);
     EXPECT_TRUE(Pop_HongbaoGet::getShared()->isShowing());
 }

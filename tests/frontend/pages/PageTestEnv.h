@@ -1,7 +1,7 @@
-// The page tests' harness: the front-end harness with the front end's doors filled and a probe
-// screen in every FrontScreens role, so a test sees which screen a page opened and with which code.
+// The page tests' harness: the front-end harness with the shop popup in its role and a probe screen
+// in every FrontScreens role, so a test sees which screen a page opened and with which code.
 #pragma once
-#include "frontend/pages/FrontDoors.h"
+#include "framework/G_ScreenRoles.h"
 #include "frontend/pages/FrontScreens.h"
 #include "frontend/popups/PopupTestEnv.h"
 
@@ -13,7 +13,6 @@ class PageEnv : public FrontEnv {
 protected:
     void SetUp() override {
         FrontEnv::SetUp();
-        Y_Arcade::FrontDoors::install();
         for (int i = 0; i < Y_Arcade::FrontScreens::SCREEN_CNT; ++i) {
             const bool pop = i >= Y_Arcade::FrontScreens::POP_SETTING;
             probes[i] = ProbeScreen::build(screens_test::fixture(pop ? "popup_full.csb" : "screen_full.csb"), pop);
@@ -24,7 +23,7 @@ protected:
         eng::clearLog();
     }
     void TearDown() override {
-        Y_Arcade::FrontScreens::clear();
+        Y_Arcade::G_ScreenRoles::clear();
         FrontEnv::TearDown();
     }
 

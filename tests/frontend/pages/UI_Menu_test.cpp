@@ -14,7 +14,7 @@
 #include "eng/ui/Button.h"
 #include "eng/ui/LoadingBar.h"
 #include "eng/ui/Text.h"
-#include "framework/G_Doors.h"
+#include "frontend/pages/FrontDoors.h"
 #include "framework/G_Tools.h"
 #include "framework/data/G_DataIndex.h"
 #include "framework/data/G_GDAchi.h"
@@ -526,22 +526,19 @@ TEST_F(MenuTest, LeavingTakesTheTabPageAlongAndStopsTheUpdate) {
 }
 
 TEST_F(MenuTest, HeadMenuDoorsAnswerTheBackKeyAndTheCover) {
-    G_Doors& doors = G_Doors::get();
-    ASSERT_TRUE(doors.isHeadMenuTouchable);
-    ASSERT_TRUE(doors.showHeadMenu);
-    EXPECT_FALSE(doors.isHeadMenuTouchable());   // built, not shown
-    doors.showHeadMenu();
+    EXPECT_FALSE(FrontDoors::isHeadMenuTouchable());   // built, not shown
+    FrontDoors::showHeadMenu();
     UI_Menu* menu = UI_Menu::peekShared();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getUIState(), G_UINode::UI_ENTERING);
-    EXPECT_FALSE(doors.isHeadMenuTouchable());
+    EXPECT_FALSE(FrontDoors::isHeadMenuTouchable());
     eng::host::step(kClipSteps);
-    EXPECT_TRUE(doors.isHeadMenuTouchable());
+    EXPECT_TRUE(FrontDoors::isHeadMenuTouchable());
     SMS_Charge::sms_isDoing = 1;
-    EXPECT_FALSE(doors.isHeadMenuTouchable());
+    EXPECT_FALSE(FrontDoors::isHeadMenuTouchable());
     SMS_Charge::sms_isDoing = 0;
     probe(FrontScreens::POP_SETTING)->setIn(0, false);   // a popup over the menu does not stop it
-    EXPECT_TRUE(doors.isHeadMenuTouchable());
+    EXPECT_TRUE(FrontDoors::isHeadMenuTouchable());
     menu->setOut(true);
-    EXPECT_FALSE(doors.isHeadMenuTouchable());
+    EXPECT_FALSE(FrontDoors::isHeadMenuTouchable());
 }

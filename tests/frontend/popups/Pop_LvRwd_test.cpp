@@ -44,10 +44,9 @@ protected:
             starts.emplace_back(mode, stage);
             return int(G_Doors::START_OK);
         };
-        Pop_LvRwd::setPrepareDoor([this] { ++prepares; });
+        G_Doors::get().prepareFromLevels = [this] { ++prepares; };
     }
     void TearDown() override {
-        Pop_LvRwd::setPrepareDoor(nullptr);
         G_Doors::clear();
         FrontEnv::TearDown();
     }
@@ -154,7 +153,7 @@ TEST_F(LvRwdTest, TheSecondButtonGoesToTheUnlockedModeOrOnlyCloses) {
         EXPECT_EQ(lastNative(), -1);   // the ad is left as it is
     }
     // The empty door only closes.
-    Pop_LvRwd::setPrepareDoor(nullptr);
+    G_Doors::get().prepareFromLevels = nullptr;
     Pop_LvRwd* pop = show(0x20001);
     pop->doTouchAction_btn(1);
     eng::host::step(kClipSteps + 1);

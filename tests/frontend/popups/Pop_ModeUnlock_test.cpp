@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "eng/ui/Button.h"
+#include "framework/G_Doors.h"
 #include "framework/SdkNatives.h"
 #include "framework/data/G_AdIds.h"
 #include "framework/data/G_GDBase.h"
@@ -28,10 +29,11 @@ protected:
         base()->reset();
         modes()->reset();
         for (int m : {0, 2, 3}) modes()->m_locked[m] = 1;
-        Pop_ModeUnlock::setPageDoors([this] { ++virusRoads; }, [this] { ++redraws; });
+        G_Doors::get().goVirusLevels = [this] { ++virusRoads; };
+        G_Doors::get().modesChanged = [this] { ++redraws; };
     }
     void TearDown() override {
-        Pop_ModeUnlock::setPageDoors(nullptr, nullptr);
+        G_Doors::clear();
         FrontEnv::TearDown();
     }
     Pop_ModeUnlock* show(int code, bool adOffer) {

@@ -1,5 +1,5 @@
 // Sun on the lawn: the ad-sun offer's clock, the bomb's kills paying their sun, the frenzy's
-// speed-up of the plants standing when it starts.
+// speed-up of the plants standing when it starts and the attack rate it leaves for good.
 #include "eng/db/Display.h"
 #include "eng/ui/Widget.h"
 #include "plant/battle/BattleFixture.h"
@@ -67,6 +67,22 @@ TEST_F(SunSkillsTest, FrenzySpeedsUpOnlyThePlantsStandingWhenItStarts) {
     step(1001);
     EXPECT_FALSE(battle->isFrenzy());
     for (PlantObj* p : {a, b, later}) EXPECT_FLOAT_EQ(1, p->getArmature()->animation()->getTimeScale());
+}
+
+// The frenzy raises the attack rate to 2 for the rest of the process: neither its end nor a new
+// battle (nor the home's reset before it) sets it back.
+TEST_F(SunSkillsTest, TheFrenzysAttackRateOutlivesItsBattle) {
+    EXPECT_EQ(1, gd()->getAttackRate());
+    battle->onSkill(GameLayer::SKILL_FRENZY);
+    EXPECT_EQ(2, gd()->getAttackRate());
+    step(1001);
+    ASSERT_FALSE(battle->isFrenzy());
+    EXPECT_EQ(2, gd()->getAttackRate());
+    GameLayer* second = runBattle();
+    ASSERT_NE(second, nullptr);
+    step(5);
+    EXPECT_FALSE(second->isFrenzy());
+    EXPECT_EQ(2, gd()->getAttackRate());
 }
 
 }  // namespace

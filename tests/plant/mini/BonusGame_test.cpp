@@ -1,9 +1,11 @@
 // The bonus game over a hand-built save, in a holder drawn at 0.8 as the home is, stepped frame
 // by frame with taps through the engine at design points (a canvas point times 0.8): the build,
 // hits only on a zombie standing still, the fifth hit's fall, the loot's kinds, amounts, landing,
-// tap and automatic collection, the rope at rest, the tip, the gifts and closing.
+// tap and automatic collection, the rope at rest, the tip, the gifts and closing; and a piece on its
+// own, reporting its arrival to a recording listener.
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "eng/host.h"
 #include "eng/Sprite.h"
@@ -14,6 +16,7 @@
 #include "plant/lawn/LawnFixture.h"
 #include "plant/mini/LineZomb.h"
 #include "plant/mini/LootGold.h"
+#include "plant/mini/LootListener.h"
 #include "plant/mini/MiniGameLayer.h"
 #include "plant/popups/MoneyGift.h"
 #include "plant/popups/SunShineGift.h"
@@ -317,6 +320,54 @@ TEST_F(BonusGameTest, AThrowFromBelowTheArcLandsOnTimeWithoutNotANumber) {
     step(2);
     EXPECT_EQ(LootGold::STATE_WAIT, piece->getState());
     EXPECT_EQ(eng::Vec2(450, 269), piece->getPosition());
+}
+
+// What a piece tells its listener, and when: once, on arrival, with its value already in the purse.
+class RecordingLoot : public LootListener {
+public:
+    void removeLootGold(LootGold* piece) override {
+        heard.push_back(piece);
+        purseAtCall = piece->getKind() == LootGold::KIND_SUN ? FileData::getInstance()->getSunShine() : FileData::getInstance()->getMoney();
+    }
+    std::vector<LootGold*> heard;
+    int purseAtCall = -1;
+};
+
+// No bonus game around it: the piece needs only its listener. It lands, waits, flies into its
+// counter by itself, credits its value, tells the listener once and leaves the scene with its shadow.
+TEST_F(BonusGameTest, APieceOnItsOwnTellsItsListenerOnceWhenItArrives) {
+    putSave(SaveFields().bytes());
+    FileData* file = FileData::getInstance();
+    file->read();
+    const int sun = file->getSunShine(), money = file->getMoney();
+    eng::Node* ground = eng::Node::create();
+    stage(ground);
+    LootGold* piece = LootGold::create();
+    ASSERT_NE(piece, nullptr);
+    eng::Sprite* shadow = eng::Sprite::create();
+    shadow->retain();   // kept past its removal to look at it
+    ground->addChild(shadow);
+    ground->addChild(piece);
+    piece->setPosition(eng::Vec2{400, 300});
+    RecordingLoot listener;
+    piece->retain();
+    piece->launch(&listener, shadow, 450, 269, 0.5f, 120, eng::Vec2{100, 600}, eng::Vec2{900, 600});
+    const bool isSun = piece->getKind() == LootGold::KIND_SUN;
+    step(30);
+    ASSERT_EQ(LootGold::STATE_WAIT, piece->getState());
+    EXPECT_TRUE(listener.heard.empty());
+    step(400);   // the wait is 3-6 s, the flight to the counter well under one
+    ASSERT_EQ(1u, listener.heard.size());
+    EXPECT_EQ(piece, listener.heard.front());
+    EXPECT_EQ(isSun ? sun + LootGold::kSunValue : money + LootGold::kCoinValue, listener.purseAtCall);
+    EXPECT_EQ(isSun ? money : sun, isSun ? file->getMoney() : file->getSunShine());
+    EXPECT_EQ(nullptr, piece->getParent());
+    EXPECT_EQ(nullptr, shadow->getParent());
+    EXPECT_TRUE(ground->getChildren().empty());
+    step(100);
+    EXPECT_EQ(1u, listener.heard.size());
+    piece->release();
+    shadow->release();
 }
 
 }  // namespace

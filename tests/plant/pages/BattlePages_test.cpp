@@ -8,7 +8,7 @@
 #include "plant/pages/GameScene.h"
 #include "plant/pages/HomeLayer.h"
 #include "plant/pages/HomeScene.h"
-#include "plant/pages/PlantPages.h"
+#include "plant/pages/PlantScenes.h"
 
 namespace planttest {
 namespace {
@@ -17,7 +17,7 @@ class BattlePagesTest : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        PlantPages::install();
+        fillPlantScenes();
     }
     GameScene* runScene() {
         fd()->read();

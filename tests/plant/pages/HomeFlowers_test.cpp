@@ -9,7 +9,7 @@
 #include "plant/pages/GameScene.h"
 #include "plant/pages/HomeLayer.h"
 #include "plant/pages/HomeScene.h"
-#include "plant/pages/PlantPages.h"
+#include "plant/pages/PlantScenes.h"
 
 namespace planttest {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 class HomeFlowersTest : public BattleFixture {
 protected:
     HomeLayer* enterHome(const SaveFields& f = SaveFields()) {
-        PlantPages::install();
+        fillPlantScenes();
         putSave(f.bytes());
         fd()->read();
         gd()->reset();

@@ -2,18 +2,23 @@
 // change, play and upgrade behind a guarded fade, back to the app's scene, the two gifts, the
 // flower boost's ad and the anti-addiction notice.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "eng/Director.h"
+#include "eng/Jni.h"
 #include "eng/Scene.h"
+#include "eng/host.h"
+#include "framework/G_Doors.h"
 #include "framework/SMS_Charge.h"
 #include "framework/data/G_GameRun.h"
+#include "frontend/popups/Pop_Anti.h"
 #include "plant/battle/BattleFixture.h"
-#include "plant/battle/PlantDoors.h"
 #include "plant/mini/MiniGameLayer.h"
 #include "plant/pages/GameScene.h"
 #include "plant/pages/HomeLayer.h"
 #include "plant/pages/HomeScene.h"
-#include "plant/pages/PlantPages.h"
+#include "plant/pages/PlantScenes.h"
 #include "plant/popups/MoneyGift.h"
 #include "plant/popups/SunShineGift.h"
 
@@ -23,15 +28,23 @@ using Y_Arcade::SMS_Charge;
 namespace planttest {
 namespace {
 
+constexpr const char* kSdk = "com/quillmor/velko/sdk/SdkManager";
+
+int countCalls(const std::string& name) {
+    int n = 0;
+    for (const auto& c : eng::jni::calls()) n += c.name == name;
+    return n;
+}
+
 class HomeScreenTest : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        PlantPages::install();
+        fillPlantScenes();
     }
     void TearDown() override {
-        PlantDoors::antiNotice = nullptr;
-        PlantDoors::upgradeScene = nullptr;
+        Y_Arcade::G_Doors::clear();
+        Y_Arcade::G_ScreenRoles::clear();
         G_GameRun::getShared()->m_antiState = 0;
         SMS_Charge::resetSwitches();
         BattleFixture::TearDown();
@@ -138,13 +151,14 @@ TEST_F(HomeScreenTest, BackPopsToTheAppsSceneWithTheBannerAgain) {
 
 TEST_F(HomeScreenTest, UpgradeLeadsThroughTheFadeAndDoesNothingWithoutTheScreen) {
     HomeLayer* layer = enterHome();
-    PlantDoors::upgradeScene = nullptr;
+    Y_Arcade::G_ScreenRoles::setScene(Y_Arcade::G_ScreenRoles::SCENE_PLANT_UPGRADE, nullptr);
     click(layer, HomeLayer::BTN_UPGRADE);
     step(40);
     EXPECT_EQ(running(), home);
     EXPECT_TRUE(gd()->getIsCanClick());
     eng::Scene* upgrade = nullptr;
-    PlantDoors::upgradeScene = [&upgrade]() -> eng::Scene* { return upgrade = eng::Scene::create(); };
+    Y_Arcade::G_ScreenRoles::setScene(Y_Arcade::G_ScreenRoles::SCENE_PLANT_UPGRADE,
+                                      [&upgrade]() -> eng::Scene* { return upgrade = eng::Scene::create(); });
     click(layer, HomeLayer::BTN_UPGRADE);
     EXPECT_FALSE(gd()->getIsCanClick());
     step(30);
@@ -196,7 +210,7 @@ TEST_F(HomeScreenTest, FlowerBoostIsBoughtWithAnAdOnlyWhenItHasRunOut) {
 
 TEST_F(HomeScreenTest, AntiNoticeOnlyWhenSwitchedOnAndUsedUpAndOnlyOnce) {
     int built = 0;
-    PlantDoors::antiNotice = [&built]() -> eng::Node* {
+    Y_Arcade::G_Doors::get().antiNotice = [&built]() -> eng::Node* {
         ++built;
         return eng::Node::create();
     };
@@ -214,10 +228,56 @@ TEST_F(HomeScreenTest, AntiNoticeOnlyWhenSwitchedOnAndUsedUpAndOnlyOnce) {
     EXPECT_FLOAT_EQ(360, layer->getAntiNotice()->getPosition().y);
     // The layer holds only its child's reference.
     EXPECT_EQ(1u, layer->getAntiNotice()->refCount());
-    // The back button at the edge, outside the notice, no longer leaves.
+    // Showing it leaves the guard alone: back still leaves the plant game.
+    EXPECT_TRUE(gd()->getIsCanClick());
     click(layer, HomeLayer::BTN_BACK);
     step();
+    EXPECT_EQ(running(), root);
+}
+
+// The app's own notice, as the wiring builds it, over the home, tapped through the engine: its
+// panel takes the taps on what it covers (the middle of the home), the home's buttons at the edges
+// still answer, its button asks the platform's exit dialog, and back leaves the plant game.
+TEST_F(HomeScreenTest, UnderTheAppsNoticeTheEdgeButtonsAnswerAndBackLeaves) {
+    eng::jni::addStandIn(kSdk, "exitGame", "()V", [](const std::vector<jint>&) { return 0; });
+    eng::jni::addStandIn(kSdk, "playAds_reward", "(II)V", [](const std::vector<jint>&) { return 0; });
+    Y_Arcade::G_Doors::get().antiNotice = []() -> eng::Node* {
+        Y_Arcade::Pop_Anti* anti = Y_Arcade::Pop_Anti::getShared();
+        return anti ? anti->showInPlace() : nullptr;
+    };
+    HomeLayer* layer = enterHome();
+    G_GameRun::getShared()->m_antiState = 2;
+    SMS_Charge::s_switchesInfo[SMS_Charge::SWITCH_ANTI_HONGBAO] = 1;
+    step(2);
+    auto* notice = dynamic_cast<Y_Arcade::Pop_Anti*>(layer->getAntiNotice());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getParent(), layer);
+    EXPECT_TRUE(gd()->getIsCanClick());
+    auto tap = [](eng::Vec2 p) {
+        eng::host::touch(eng::ui::TouchPhase::Began, 1, p.x, p.y, true);
+        eng::host::touch(eng::ui::TouchPhase::Ended, 1, p.x, p.y, true);
+        step(2);   // a scene change takes effect in the next frame
+    };
+    auto centre = [](eng::Node* n) { return n->convertToWorldSpaceAR(eng::Vec2{0, 0}); };
+    // Play's upper half lies under the notice (the notice ends 58 points above the bottom, play's
+    // centre is 56 up and it is 72 high): the tap stays with the notice.
+    tap(centre(layer->getButton(HomeLayer::BTN_PLAY)) + eng::Vec2{0, 30});
+    step(40);
     EXPECT_EQ(running(), home);
+    EXPECT_TRUE(gd()->getIsCanClick());
+    // The notice's own button.
+    tap(centre(notice->getPanel()->getChildByTag(300)));
+    EXPECT_EQ(1, countCalls("exitGame"));
+    EXPECT_EQ(running(), home);
+    // The boost at the right edge answers (a rewarded ad is asked).
+    EXPECT_EQ(0, countCalls("playAds_reward"));
+    tap(centre(layer->getButton(HomeLayer::BTN_BOOST)));
+    EXPECT_EQ(1, countCalls("playAds_reward"));
+    SMS_Charge::sms_isDoing = 0;
+    SMS_Charge::m_rwdAdCB = nullptr;
+    // Back at the left edge leaves the plant game.
+    tap(centre(layer->getButton(HomeLayer::BTN_BACK)));
+    EXPECT_EQ(running(), root);
 }
 
 TEST_F(HomeScreenTest, AWonBattleOpensTheBonusGameOnceAboveTheUntouchedHome) {

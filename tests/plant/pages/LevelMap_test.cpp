@@ -8,7 +8,7 @@
 #include "plant/pages/MenuLayer.h"
 #include "plant/pages/MenuScene.h"
 #include "plant/pages/GameScene.h"
-#include "plant/pages/PlantPages.h"
+#include "plant/pages/PlantScenes.h"
 #include "plant/pages/UpgradeScene.h"
 #include "plant/popups/MoneyGift.h"
 
@@ -19,7 +19,7 @@ class LevelMapTest : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        PlantPages::install();
+        fillPlantScenes();
     }
     static void show(eng::Scene* s) {
         eng::Director* director = eng::Director::instance();

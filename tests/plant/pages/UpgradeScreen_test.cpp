@@ -12,9 +12,8 @@
 #include "framework/G_AdReward.h"
 #include "framework/SMS_Charge.h"
 #include "plant/battle/BattleFixture.h"
-#include "plant/battle/PlantDoors.h"
 #include "plant/pages/HomeScene.h"
-#include "plant/pages/PlantPages.h"
+#include "plant/pages/PlantScenes.h"
 #include "plant/pages/UpgradeLayer.h"
 #include "plant/pages/UpgradeScene.h"
 #include "plant/popups/MoneyGift.h"
@@ -31,7 +30,7 @@ class UpgradeScreenTest : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        PlantPages::install();
+        fillPlantScenes();
     }
     UpgradeLayer* enterUpgrade(const SaveFields& f) {
         putSave(f.bytes());

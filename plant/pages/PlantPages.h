@@ -1,6 +1,0 @@
-// Fills the battle's doors with the plant game's scenes (home screen, a new battle, the upgrade screen).
-#pragma once
-
-struct PlantPages {
-    static void install();
-};
