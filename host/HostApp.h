@@ -33,6 +33,9 @@ public:
         bool realtime = false;
         bool help = false;
         bool sdk = true;        // the SDK stand-in (SdkStandIn.h); --no-sdk: no Java layer at all
+        int language = 0;       // --language: the stand-in's getLanguage answer
+        int adult = 0;          // --adult: its isAdultEnable answer
+        int antiTime = -1;      // --anti-time: its getAntiTimeDur answer
     };
 
     static std::string usage();
