@@ -223,7 +223,8 @@ std::string Files::readText(const std::string& name) const {
 }
 
 bool Files::isResource(const std::string& path) const {
-    return isAbsolute(path) && underRoot(needsTidying(path) ? tidy(path) : path);
+    if (!isAbsolute(path)) return false;
+    return needsTidying(path) ? underRoot(tidy(path)) : underRoot(path);
 }
 
 std::shared_ptr<const std::string> Files::text(const std::string& name, bool keepText) const {

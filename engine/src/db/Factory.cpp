@@ -82,7 +82,7 @@ bool Factory::loadSkeleton(const std::string& file, const std::string& name, flo
         return false;
     }
     // Parsed once per resource file and scale; a second boot builds from the same data.
-    const std::string key = path + '@' + std::to_string(scale);
+    const std::string key = scale == 1 ? path : path + '@' + std::to_string(scale);
     auto& kept = ParsedFiles<SkeletonData>::shared();
     std::shared_ptr<const SkeletonData> parsed = kept.find(key);
     if (!parsed) {
@@ -99,9 +99,16 @@ bool Factory::loadSkeleton(const std::string& file, const std::string& name, flo
     std::string registered = !name.empty() ? name : !parsed->name.empty() ? parsed->name : stemOf(file);
     if (hasSkeleton(registered)) return true;
     if (parsed->name != registered) {
-        auto renamed = std::make_shared<SkeletonData>(*parsed);
-        renamed->name = registered;
-        parsed = renamed;
+        // the copy under another name is kept as well, so a later boot does not copy again
+        const std::string renamedKey = key + '#' + registered;
+        std::shared_ptr<const SkeletonData> keptRenamed = kept.find(renamedKey);
+        if (!keptRenamed) {
+            auto renamed = std::make_shared<SkeletonData>(*parsed);
+            renamed->name = registered;
+            keptRenamed = renamed;
+            if (files->isResource(path)) kept.keep(renamedKey, keptRenamed);
+        }
+        parsed = keptRenamed;
     }
     m_skeletons.emplace_back(registered, parsed);
     return true;
@@ -134,9 +141,12 @@ bool Factory::loadAtlas(const std::string& file, const std::string& name, float)
         parsed = at;
         if (files->isResource(path)) kept.keep(path, parsed);
     }
-    AtlasData at = *parsed;
-    if (!name.empty()) at.name = name;
-    m_atlases.emplace(at.name, at);
+    if (!name.empty() && name != parsed->name) {
+        auto renamed = std::make_shared<AtlasData>(*parsed);
+        renamed->name = name;
+        parsed = renamed;
+    }
+    m_atlases.emplace(parsed->name, parsed);
     return true;
 }
 
@@ -148,7 +158,7 @@ bool Factory::hasSkeleton(const std::string& name) const {
 
 const AtlasData* Factory::atlas(const std::string& name) const {
     auto it = m_atlases.find(name);
-    return it == m_atlases.end() ? nullptr : &it->second;
+    return it == m_atlases.end() ? nullptr : it->second.get();
 }
 
 Display* Factory::buildDisplay(const std::string& armature, const std::string& data) {
