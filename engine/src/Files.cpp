@@ -186,15 +186,31 @@ void Files::addSearchPath(const std::string& path, bool front) {
         m_search.push_back(e);
 }
 
-std::string Files::fullPath(const std::string& name) const {
-    if (name.empty()) return std::string();
-    if (isAbsolute(name)) return isFile(name) ? name : std::string();
+const std::string* Files::inTree(const std::string& path) const {
+    auto it = m_tree.find(path);
+    return it == m_tree.end() ? nullptr : &*it;
+}
+
+const std::string& Files::resolve(const std::string& name) const {
+    static const std::string kNone;
+    if (name.empty()) return kNone;
+    if (isAbsolute(name)) {
+        if (!isFile(name)) return kNone;
+        if (const std::string* kept = inTree(name)) return *kept;
+        if (&name != &m_live) m_live = name;
+        return m_live;
+    }
     for (const auto& entry : m_search) {
         m_candidate.assign(entry).append(name);
-        if (isFile(m_candidate)) return m_candidate;
+        if (!isFile(m_candidate)) continue;
+        if (const std::string* kept = inTree(m_candidate)) return *kept;
+        m_live = m_candidate;
+        return m_live;
     }
-    return std::string();
+    return kNone;
 }
+
+std::string Files::fullPath(const std::string& name) const { return resolve(name); }
 
 bool Files::exists(const std::string& name) const { return !fullPath(name).empty(); }
 

@@ -79,7 +79,7 @@ namespace {
 // once per name).
 std::shared_ptr<const double> durationOf(const std::string& plist) {
     Files* files = Files::shared();
-    const std::string path = files->fullPath(plist);
+    const std::string& path = files->resolve(plist);
     if (path.empty()) {
         LogOnce::line("particles", plist, "Particles: \"%s\" is missing or has no duration", plist.c_str());
         return nullptr;

@@ -585,7 +585,7 @@ void report(const Ctx& c) {
 
 // The file's document: a resource file's is parsed once and kept (SceneDocCache.h).
 std::shared_ptr<const rapidjson::Document> sceneDocument(const std::string& file, Ctx& c) {
-    const std::string path = Files::shared()->fullPath(file);
+    const std::string& path = Files::shared()->resolve(file);
     const bool keep = !path.empty() && Files::shared()->isResource(path);
     if (keep) {
         if (auto kept = SceneDocCache::shared().find(path)) {

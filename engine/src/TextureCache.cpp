@@ -21,7 +21,7 @@ TextureCache* TextureCache::shared() {
 
 Texture* TextureCache::add(const std::string& file, bool report) {
     Files* files = Files::shared();
-    const std::string full = files->fullPath(file);
+    const std::string& full = files->resolve(file);
     if (full.empty()) {
         if (report && !file.empty()) LogOnce::notFound("Texture", file);
         return nullptr;

@@ -47,6 +47,9 @@ public:
     std::vector<std::string> searchPaths() const { return m_search; }
 
     std::string fullPath(const std::string& name) const;
+    // fullPath without a copy: a resource file's path as the learnt tree keeps it (valid until
+    // purge()), any other path in a buffer of the layer (valid until the next lookup).
+    const std::string& resolve(const std::string& name) const;
     bool exists(const std::string& name) const;       // resolves like fullPath
     static bool isAbsolute(const std::string& name);
 
@@ -82,6 +85,7 @@ private:
     std::string entryFor(const std::string& path) const;
     bool underRoot(const std::string& path) const;
     bool isResourceFile(const std::string& path) const;   // under the root: from the learnt tree
+    const std::string* inTree(const std::string& path) const;
     bool isLiveFile(const std::string& path) const;       // elsewhere: asked each time
     bool isFile(const std::string& path) const;
     void learnTree() const;
@@ -92,6 +96,7 @@ private:
     mutable std::unordered_set<std::string> m_tree;   // full paths of the regular files under the root
     mutable std::unordered_map<std::string, std::shared_ptr<const std::string>> m_texts;
     mutable std::string m_candidate;                  // reused by lookups
+    mutable std::string m_live;                       // resolve()'s answer outside the tree
     mutable Counts m_counts;
 };
 

@@ -82,7 +82,7 @@ bool DataStore::parse(const std::string& text, std::vector<ArmatureData>& out, s
 
 bool DataStore::addFile(const std::string& file) {
     Files* files = Files::shared();
-    const std::string path = files->fullPath(file);
+    const std::string& path = files->resolve(file);
     if (path.empty()) {
         LogOnce::line("armature", file, "arm::DataStore: \"%s\" not found", file.c_str());
         return false;

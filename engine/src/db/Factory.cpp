@@ -76,13 +76,15 @@ bool Factory::parseSkeleton(const std::string& text, SkeletonData& out, float sc
 
 bool Factory::loadSkeleton(const std::string& file, const std::string& name, float scale) {
     Files* files = Files::shared();
-    const std::string path = files->fullPath(file);
+    const std::string& path = files->resolve(file);
     if (path.empty()) {
         LogOnce::line("skeleton", file, "db::Factory: skeleton \"%s\" not found", file.c_str());
         return false;
     }
     // Parsed once per resource file and scale; a second boot builds from the same data.
-    const std::string key = scale == 1 ? path : path + '@' + std::to_string(scale);
+    std::string scaledKey;
+    if (scale != 1) scaledKey = path + '@' + std::to_string(scale);
+    const std::string& key = scale == 1 ? path : scaledKey;
     auto& kept = ParsedFiles<SkeletonData>::shared();
     std::shared_ptr<const SkeletonData> parsed = kept.find(key);
     if (!parsed) {
@@ -110,13 +112,13 @@ bool Factory::loadSkeleton(const std::string& file, const std::string& name, flo
         }
         parsed = keptRenamed;
     }
-    m_skeletons.emplace_back(registered, parsed);
+    m_skeletons.emplace_back(std::move(registered), std::move(parsed));
     return true;
 }
 
 bool Factory::loadAtlas(const std::string& file, const std::string& name, float) {
     Files* files = Files::shared();
-    const std::string path = files->fullPath(file);
+    const std::string& path = files->resolve(file);
     if (path.empty()) {
         LogOnce::line("atlas", file, "db::Factory: atlas \"%s\" not found", file.c_str());
         return false;
