@@ -125,7 +125,9 @@ bool imageExists(const std::string& file) { return !file.empty() && TextureCache
 // Once per part: a screen built again (a clone, a second visit) names it no more.
 void logMissing(const Ctx& c, const char* what, const std::string& name) {
     const bool damaged = std::string(what) == "image" && !Files::shared()->fullPath(name).empty();
-    LogOnce::line(what, name, "SceneFile %s: %s \"%s\" %s; node created without it", c.file.c_str(), what, name.c_str(),
+    // a picture shares the texture cache's line: whichever names it first, it is named once
+    LogOnce::line(std::string(what) == "image" ? "Texture" : what, name,
+                  "SceneFile %s: %s \"%s\" %s; node created without it", c.file.c_str(), what, name.c_str(),
                   damaged ? "is damaged: not a PNG or JPEG header" : "not found");
 }
 

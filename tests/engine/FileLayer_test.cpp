@@ -146,6 +146,8 @@ TEST_F(FileLayer, ReadersNameAMissingOrDamagedFileOncePerName) {
     ASSERT_TRUE(eng::testing::writeFile(res.file("ani/cut_tex.json"), "{"));
     ASSERT_TRUE(eng::testing::writeFile(res.file("ui/parts.csb"),
                                         R"({"format": "eng.scene/1", "root": {"kind": "sprite", "file": "img/gone.png"}})"));
+    ASSERT_TRUE(eng::testing::writeFile(res.file("ui/view.csb"),
+                                        R"({"format": "eng.scene/1", "root": {"kind": "imageView", "file": "img/noview.png"}})"));
     struct Case {
         const char* what;
         std::function<bool()> load;   // true when the load succeeded (it must not)
@@ -172,6 +174,8 @@ TEST_F(FileLayer, ReadersNameAMissingOrDamagedFileOncePerName) {
         {"missing streak texture", [] { return Streak::create(1, 1, 1, Color3B{}, "img/nostreak.png") != nullptr; },
          "\"img/nostreak.png\" not found"},
         {"missing scene part", [] { return SceneFile::loadNode("parts.csb") == nullptr; }, "\"img/gone.png\" not found"},
+        {"missing picture of a scene's image view", [] { return SceneFile::loadNode("view.csb") == nullptr; },
+         "\"img/noview.png\" not found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -101,16 +101,12 @@ bool Factory::loadSkeleton(const std::string& file, const std::string& name, flo
     std::string registered = !name.empty() ? name : !parsed->name.empty() ? parsed->name : stemOf(file);
     if (hasSkeleton(registered)) return true;
     if (parsed->name != registered) {
-        // the copy under another name is kept as well, so a later boot does not copy again
-        const std::string renamedKey = key + '#' + registered;
-        std::shared_ptr<const SkeletonData> keptRenamed = kept.find(renamedKey);
-        if (!keptRenamed) {
-            auto renamed = std::make_shared<SkeletonData>(*parsed);
-            renamed->name = registered;
-            keptRenamed = renamed;
-            if (files->isResource(path)) kept.keep(renamedKey, keptRenamed);
-        }
-        parsed = keptRenamed;
+        // Registered under another name: the renamed data takes the parse's place, so a later boot
+        // registers it without a copy (and the file's data is held once).
+        auto renamed = std::make_shared<SkeletonData>(*parsed);
+        renamed->name = registered;
+        parsed = renamed;
+        if (files->isResource(path)) kept.keep(key, parsed);
     }
     m_skeletons.emplace_back(std::move(registered), std::move(parsed));
     return true;
