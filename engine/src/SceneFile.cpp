@@ -580,9 +580,10 @@ bool readDocument(const std::string& file, const std::string& path, rapidjson::D
     return true;
 }
 
+// One line per file and fault, however often a screen asks for the file again.
 void report(const Ctx& c) {
     g_lastError = c.file + ": " + c.error;
-    log("SceneFile: cannot load %s: %s", c.file.c_str(), c.error.c_str());
+    LogOnce::line("scene file", g_lastError, "SceneFile: cannot load %s: %s", c.file.c_str(), c.error.c_str());
 }
 
 // The file's document: a resource file's is parsed once and kept (SceneDocCache.h).

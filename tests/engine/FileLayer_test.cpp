@@ -146,6 +146,7 @@ TEST_F(FileLayer, ReadersNameAMissingOrDamagedFileOncePerName) {
     ASSERT_TRUE(eng::testing::writeFile(res.file("ani/cut_tex.json"), "{"));
     ASSERT_TRUE(eng::testing::writeFile(res.file("ui/parts.csb"),
                                         R"({"format": "eng.scene/1", "root": {"kind": "sprite", "file": "img/gone.png"}})"));
+    ASSERT_TRUE(eng::testing::writeFile(res.file("ui/cut.csb"), R"({"format": "eng.scene/1", "root": {"ki)"));
     ASSERT_TRUE(eng::testing::writeFile(res.file("ui/view.csb"),
                                         R"({"format": "eng.scene/1", "root": {"kind": "imageView", "file": "img/noview.png"}})"));
     struct Case {
@@ -173,6 +174,8 @@ TEST_F(FileLayer, ReadersNameAMissingOrDamagedFileOncePerName) {
         {"damaged char map", [] { return Label::createCharMap("bad.png", 10, 10, '0') != nullptr; }, "\"bad.png\" is damaged"},
         {"missing streak texture", [] { return Streak::create(1, 1, 1, Color3B{}, "img/nostreak.png") != nullptr; },
          "\"img/nostreak.png\" not found"},
+        {"missing scene file", [] { return SceneFile::loadNode("ui/none.csb") != nullptr; }, "cannot load ui/none.csb: file not found"},
+        {"damaged scene file", [] { return SceneFile::loadTimeline("ui/cut.csb") != nullptr; }, "cannot load ui/cut.csb: invalid JSON"},
         {"missing scene part", [] { return SceneFile::loadNode("parts.csb") == nullptr; }, "\"img/gone.png\" not found"},
         {"missing picture of a scene's image view", [] { return SceneFile::loadNode("view.csb") == nullptr; },
          "\"img/noview.png\" not found"},
