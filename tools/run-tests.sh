@@ -15,5 +15,5 @@ if ! { cmake --preset "$preset" && cmake --build --preset "$preset" -j "$(nproc)
 fi
 # one line per passing test would bury the summary: only failures, their output and the summary
 set +e
-ctest --preset "$preset" -j "$(nproc)" | grep -v -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed '
+ctest --preset "$preset" -j "$(nproc)" | grep -v -E '^ *([0-9]+/[0-9]+ Test +#[0-9]+: .* Passed |Start +[0-9]+: )'
 exit "${PIPESTATUS[0]}"
