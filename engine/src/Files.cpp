@@ -68,12 +68,17 @@ std::vector<Files::PurgeHook>& purgeHooks() {
     return *hooks;
 }
 
-// One walk of a folder and everything below it; regular files (through links too) are kept.
-void walk(const std::string& dir, std::unordered_set<std::string>& out, int depth) {
-    if (depth > 32) return;
+// One walk of a folder and everything below it; regular files (through links too) are kept. The
+// depth and the number of entries are bounded, so a link that loops back ends the walk there.
+constexpr int kMaxDepth = 32;
+constexpr size_t kMaxEntries = 1u << 20;
+
+void walk(const std::string& dir, std::unordered_set<std::string>& out, int depth, size_t& entries) {
+    if (depth > kMaxDepth) return;
     DIR* d = ::opendir(dir.c_str());
     if (!d) return;
     while (const dirent* e = ::readdir(d)) {
+        if (++entries > kMaxEntries) break;
         const char* n = e->d_name;
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
         std::string path = dir + n;
@@ -86,7 +91,7 @@ void walk(const std::string& dir, std::unordered_set<std::string>& out, int dept
         if (type == DT_REG)
             out.insert(std::move(path));
         else if (type == DT_DIR)
-            walk(path + "/", out, depth + 1);
+            walk(path + "/", out, depth + 1, entries);
     }
     ::closedir(d);
 }
@@ -109,7 +114,8 @@ void Files::purge() {
 
 void Files::learnTree() const {
     m_tree.clear();
-    walk(m_root, m_tree, 0);
+    size_t entries = 0;
+    walk(m_root, m_tree, 0, entries);
     m_learntRoot = m_root;
     ++m_counts.walks;
 }
