@@ -7,7 +7,6 @@
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
-#include <ostream>
 #include <thread>
 #include <typeinfo>
 
@@ -235,8 +234,8 @@ long HostApp::tickLimit(const Options& o) {
     return limit;
 }
 
-int HostApp::main(int argc, const char* const* argv, const std::string& defaultRes, std::ostream& out,
-                  std::ostream& err) {
+int HostApp::main(int argc, const char* const* argv, const std::string& defaultRes, HostOutput out,
+                  HostOutput err) {
     Options o;
     std::string error;
     if (!parseOptions(argc, argv, defaultRes, o, error)) {
@@ -251,7 +250,7 @@ int HostApp::main(int argc, const char* const* argv, const std::string& defaultR
     // the save keeps the old file, as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
     HostApp app(o);
-    const BootWatch::Printer print = [&out](const std::string& line) { out << line << '\n' << std::flush; };
+    const BootWatch::Printer print = [out](const std::string& line) { out.line(line); };
     BootWatch watch(print);
     BootWatch runWatch(print, &tazzle_run_state, "run state");
     const bool defaultLength = tickLimit(o) < 0;
@@ -270,7 +269,7 @@ int HostApp::main(int argc, const char* const* argv, const std::string& defaultR
     return code;
 }
 
-int HostApp::run(std::ostream& out, std::ostream& err) {
+int HostApp::run(HostOutput out, HostOutput err) {
     const Options& o = m_options;
     if (o.res.empty() || !isDirectory(o.res)) {
         err << "tazzle: resource folder not found: '" << o.res << "'\n";
@@ -293,7 +292,7 @@ int HostApp::run(std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    const auto print = [&out](const std::string& line) { out << line << '\n' << std::flush; };
+    const auto print = [out](const std::string& line) { out.line(line); };
     eng::setLogSink(print);
     watchPrinter() = print;
     tazzle_watch_screens(&onScreen);

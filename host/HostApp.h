@@ -16,9 +16,10 @@
 // saves fail (the old files stay) instead of killing the program.
 #pragma once
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <utility>
+
+#include "host/HostOutput.h"
 
 namespace tazzle {
 
@@ -46,12 +47,13 @@ public:
                              std::string& error);
     static long tickLimit(const Options& o);   // -1 for none
 
-    // The whole program: options, checks, run. Returns the exit code.
-    static int main(int argc, const char* const* argv, const std::string& defaultRes, std::ostream& out,
-                     std::ostream& err);
+    // The whole program: options, checks, run. Returns the exit code. The program itself writes to
+    // its stdout and stderr descriptors; tests give string streams.
+    static int main(int argc, const char* const* argv, const std::string& defaultRes, HostOutput out,
+                     HostOutput err);
 
     explicit HostApp(const Options& options) : m_options(options) {}
-    int run(std::ostream& out, std::ostream& err);
+    int run(HostOutput out, HostOutput err);
     long ticks() const { return m_ticks; }
 
     // Asked before every tick t (>= 1), after the script's commands for it: false ends the run
