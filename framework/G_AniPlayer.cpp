@@ -50,11 +50,9 @@ bool G_AniPlayer::init(const std::string& folder, const std::string& name, int t
 
     eng::Node* display = nullptr;
     if (type == ANI_ARMATURE) {
-        std::string full = eng::Files::shared()->fullPath(folder + name + ".ExportJson");
-        if (!full.empty()) {
-            eng::arm::DataStore::shared()->addFile(full);
+        // A missing or damaged descriptor is named in the log by the store, once per name.
+        if (eng::arm::DataStore::shared()->addFile(folder + name + ".ExportJson"))
             display = eng::arm::Armature::create(name);
-        }
     } else if (type == ANI_DRAGONBONES) {
         eng::db::Factory* factory = eng::db::Factory::shared();
         if (factory->loadAtlas(folder + name + "_tex.json", "", 1.0f) &&

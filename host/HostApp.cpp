@@ -7,7 +7,6 @@
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
-#include <ostream>
 #include <thread>
 #include <typeinfo>
 
@@ -84,6 +83,9 @@ std::string HostApp::usage() {
            "  --seconds S      stop after S seconds of game time (S / 0.02 ticks)\n"
            "  --realtime       pace the ticks at 50 per second instead of running flat out\n"
            "  --no-sdk         run without the stand-in of the Java SDK layer (every SDK call missing)\n"
+           "  --language N     the SDK's language index (default 0: 0 cn, 1 cn_t, 2 en, 3 vie, 4 idn)\n"
+           "  --adult 0|1      whether the SDK reports an adult player (default 0)\n"
+           "  --anti-time S    the seconds played today the SDK reports (default -1: unknown)\n"
            "  --help           show this text\n"
            "Without --frames or --seconds the host stops 1 s after the head menu has entered\n"
            "(or after 3000 ticks). Boot phase changes are printed as 'boot phase P at frame F',\n"
@@ -110,7 +112,8 @@ std::string HostApp::usage() {
            "  160 fb-connect 1        social connect result (also fb-disconnect, fb-share)\n"
            "  170 save-path /sdcard/x the save path report\n"
            "The SDK stand-in (off with --no-sdk) keeps an ad request waiting until 'ad N' answers it\n"
-           "and says so ('sdk: ...'); isAdReady answers 1; the banner and the native ad are recorded.\n"
+           "and says so ('sdk: ...'); isAdReady answers 1; the banner and the native ad are recorded;\n"
+           "getLanguage, isAdultEnable and getAntiTimeDur answer --language, --adult, --anti-time.\n"
            "Rounds:\n"
            "  200 start 6             start mode 6 as the pre-game page does (its last stage)\n"
            "  200 start 1 4           a level mode (1, 5, 13) at level 4 as the level selection does;\n"
@@ -179,6 +182,19 @@ bool HostApp::parseOptions(int argc, const char* const* argv, const std::string&
                 return false;
             }
             out.sdk = false;
+        } else if (arg == "--language" || arg == "--adult" || arg == "--anti-time") {
+            std::string v;
+            if (!takeValue(v)) return false;
+            long n = 0;
+            const bool adult = arg == "--adult";
+            const long low = arg == "--anti-time" ? -1 : 0;
+            const long high = adult ? 1 : arg == "--language" ? 1000 : 86400L * 366;
+            if (!InputScript::parseInt(v, n) || n < low || n > high) {
+                error = "bad value for " + arg + ": '" + v + "' (a whole number from " + std::to_string(low) + " to " +
+                        std::to_string(high) + ")";
+                return false;
+            }
+            (arg == "--language" ? out.language : adult ? out.adult : out.antiTime) = static_cast<int>(n);
         } else if (arg == "--res") {
             if (!takeValue(out.res)) return false;
         } else if (arg == "--writable") {
@@ -221,8 +237,8 @@ long HostApp::tickLimit(const Options& o) {
     return limit;
 }
 
-int HostApp::main(int argc, const char* const* argv, const std::string& defaultRes, std::ostream& out,
-                  std::ostream& err) {
+int HostApp::main(int argc, const char* const* argv, const std::string& defaultRes, HostOutput out,
+                  HostOutput err) {
     Options o;
     std::string error;
     if (!parseOptions(argc, argv, defaultRes, o, error)) {
@@ -237,7 +253,7 @@ int HostApp::main(int argc, const char* const* argv, const std::string& defaultR
     // the save keeps the old file, as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
     HostApp app(o);
-    const BootWatch::Printer print = [&out](const std::string& line) { out << line << '\n' << std::flush; };
+    const BootWatch::Printer print = [out](const std::string& line) { out.line(line); };
     BootWatch watch(print);
     BootWatch runWatch(print, &tazzle_run_state, "run state");
     const bool defaultLength = tickLimit(o) < 0;
@@ -262,7 +278,7 @@ void HostApp::registerVerbs() {
     registerLabelVerbs();
 }
 
-int HostApp::run(std::ostream& out, std::ostream& err) {
+int HostApp::run(HostOutput out, HostOutput err) {
     registerVerbs();
     const Options& o = m_options;
     if (o.res.empty() || !isDirectory(o.res)) {
@@ -286,13 +302,13 @@ int HostApp::run(std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    const auto print = [&out](const std::string& line) { out << line << '\n' << std::flush; };
+    const auto print = [out](const std::string& line) { out.line(line); };
     eng::setLogSink(print);
     watchPrinter() = print;
     tazzle_watch_screens(&onScreen);
     eng::Director::instance()->setSceneWatch(
         [](const char* change, eng::Scene* scene) { printWatch(std::string("scene ") + change + " " + sceneName(scene)); });
-    if (o.sdk) SdkStandIn::install(print);
+    if (o.sdk) SdkStandIn::install(print, SdkStandIn::Answers{o.language, o.adult, o.antiTime});
     struct SinkGuard {
         ~SinkGuard() {
             SdkStandIn::uninstall();

@@ -16,9 +16,10 @@
 // saves fail (the old files stay) instead of killing the program.
 #pragma once
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <utility>
+
+#include "host/HostOutput.h"
 
 namespace tazzle {
 
@@ -33,6 +34,9 @@ public:
         bool realtime = false;
         bool help = false;
         bool sdk = true;        // the SDK stand-in (SdkStandIn.h); --no-sdk: no Java layer at all
+        int language = 0;       // --language: the stand-in's getLanguage answer
+        int adult = 0;          // --adult: its isAdultEnable answer
+        int antiTime = -1;      // --anti-time: its getAntiTimeDur answer
     };
 
     static std::string usage();
@@ -46,12 +50,13 @@ public:
     // run() calls it before it reads the script. Nothing registers them from a static initialiser.
     static void registerVerbs();
 
-    // The whole program: options, checks, run. Returns the exit code.
-    static int main(int argc, const char* const* argv, const std::string& defaultRes, std::ostream& out,
-                     std::ostream& err);
+    // The whole program: options, checks, run. Returns the exit code. The program itself writes to
+    // its stdout and stderr descriptors; tests give string streams.
+    static int main(int argc, const char* const* argv, const std::string& defaultRes, HostOutput out,
+                     HostOutput err);
 
     explicit HostApp(const Options& options) : m_options(options) {}
-    int run(std::ostream& out, std::ostream& err);
+    int run(HostOutput out, HostOutput err);
     long ticks() const { return m_ticks; }
 
     // Asked before every tick t (>= 1), after the script's commands for it: false ends the run

@@ -15,6 +15,7 @@ struct State {
     bool waiting = false;
     int kind = 0;
     int id = 0;
+    SdkStandIn::Answers answers;
     SdkStandIn::Printer print;
 };
 
@@ -31,11 +32,16 @@ jint recordOnly(const std::vector<jint>&) { return 0; }
 
 }  // namespace
 
-void SdkStandIn::install(Printer print) {
+void SdkStandIn::install(Printer print, const Answers& answers) {
     State& s = state();
     s = State{};
     s.installed = true;
+    s.answers = answers;
     s.print = std::move(print);
+    eng::jni::addStandIn(kSdkClass, "getLanguage", "()I", [](const std::vector<jint>&) { return state().answers.language; });
+    eng::jni::addStandIn(kSdkClass, "isAdultEnable", "()I", [](const std::vector<jint>&) { return state().answers.adult; });
+    eng::jni::addStandIn(kSdkClass, "getAntiTimeDur", "()I",
+                         [](const std::vector<jint>&) { return state().answers.antiTimeDur; });
     eng::jni::addStandIn(kSdkClass, "playAds_reward", "(II)V", [](const std::vector<jint>& args) {
         State& st = state();
         st.waiting = true;
@@ -56,8 +62,13 @@ void SdkStandIn::uninstall() {
     eng::jni::removeStandIn(kSdkClass, "playAds_banner", "(I)V");
     eng::jni::removeStandIn(kSdkClass, "playAds_native", "(I)V");
     eng::jni::removeStandIn(kSdkClass, "isAdReady", "(I)I");
+    eng::jni::removeStandIn(kSdkClass, "getLanguage", "()I");
+    eng::jni::removeStandIn(kSdkClass, "isAdultEnable", "()I");
+    eng::jni::removeStandIn(kSdkClass, "getAntiTimeDur", "()I");
     state() = State{};
 }
+
+void SdkStandIn::install(Printer print) { install(std::move(print), Answers{}); }
 
 bool SdkStandIn::installed() { return state().installed; }
 

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 # As root it runs apt-get; otherwise it prints the exact command to run.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev rapidjson-dev libminizip-dev zlib1g-dev default-jdk-headless)
+pkgs=(cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev rapidjson-dev libminizip-dev zlib1g-dev default-jdk-headless strace)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -50,11 +50,13 @@ Audio* Audio::shared() {
     return s;
 }
 
-void Audio::line(const std::string& text) {
+void Audio::line(const std::string& text) { line(std::string(text)); }
+
+void Audio::line(std::string&& text) {
     // Drop the older half at once, so a long run pays for the trim once per 50 000 calls.
     if (m_rec.lines.size() >= kMaxLines)
         m_rec.lines.erase(m_rec.lines.begin(), m_rec.lines.begin() + static_cast<long>(kMaxLines / 2));
-    m_rec.lines.push_back(text);
+    m_rec.lines.push_back(std::move(text));
 }
 
 // "<verb> <id>" without a temporary string per part.

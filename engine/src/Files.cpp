@@ -1,8 +1,11 @@
 #include "eng/Files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -32,7 +35,114 @@ bool isRegularFile(const std::string& p) {
     return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// "a//b", "a/./b" and "a/x/../b" spelled as "a/b", so that a name with such parts meets the
+// learnt tree the way the file system would resolve it (symbolic links aside).
+bool needsTidying(const std::string& p) {
+    return p.find("//") != std::string::npos || p.find("/./") != std::string::npos ||
+           p.find("/../") != std::string::npos ||
+           (p.size() >= 2 && p.compare(p.size() - 2, 2, "/.") == 0) ||
+           (p.size() >= 3 && p.compare(p.size() - 3, 3, "/..") == 0);
+}
+
+std::string tidy(const std::string& p) {
+    std::vector<std::string> parts;
+    size_t i = 0;
+    while (i <= p.size()) {
+        size_t j = p.find('/', i);
+        if (j == std::string::npos) j = p.size();
+        std::string part = p.substr(i, j - i);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(std::move(part));
+        }
+        i = j + 1;
+    }
+    std::string out;
+    for (const auto& part : parts) out += "/" + part;
+    return out.empty() ? "/" : out;
+}
+
+std::vector<Files::PurgeHook>& purgeHooks() {
+    static std::vector<Files::PurgeHook>* hooks = new std::vector<Files::PurgeHook>();   // never destroyed
+    return *hooks;
+}
+
+// One walk of a folder and everything below it; regular files (through links too) are kept. The
+// depth and the number of entries are bounded, so a link that loops back ends the walk there.
+constexpr int kMaxDepth = 32;
+constexpr size_t kMaxEntries = 1u << 20;
+
+void walk(const std::string& dir, std::unordered_set<std::string>& out, int depth, size_t& entries) {
+    if (depth > kMaxDepth) return;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        if (++entries > kMaxEntries) break;
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        std::string path = dir + n;
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN || type == DT_LNK) {
+            struct stat st;
+            if (::stat(path.c_str(), &st) != 0) continue;
+            type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
+        }
+        if (type == DT_REG)
+            out.insert(std::move(path));
+        else if (type == DT_DIR)
+            walk(path + "/", out, depth + 1, entries);
+    }
+    ::closedir(d);
+}
+
 }  // namespace
+
+bool Files::addPurgeHook(PurgeHook hook) {
+    auto& hooks = purgeHooks();
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+    return true;
+}
+
+void Files::purge() {
+    m_learntRoot.clear();
+    m_tree.clear();
+    m_texts.clear();
+    m_counts = Counts{};
+    for (PurgeHook hook : purgeHooks()) hook();
+}
+
+void Files::learnTree() const {
+    m_tree.clear();
+    size_t entries = 0;
+    walk(m_root, m_tree, 0, entries);
+    m_learntRoot = m_root;
+    ++m_counts.walks;
+}
+
+bool Files::underRoot(const std::string& path) const {
+    if (path.compare(0, m_root.size(), m_root) != 0) return false;
+    // the writable folder stays live even when it was placed inside the resource tree
+    return m_writable.empty() || path.compare(0, m_writable.size(), m_writable) != 0;
+}
+
+bool Files::isResourceFile(const std::string& path) const {
+    if (m_learntRoot != m_root) learnTree();
+    return m_tree.count(path) != 0;
+}
+
+bool Files::isLiveFile(const std::string& path) const {
+    ++m_counts.stats;
+    return isRegularFile(path);
+}
+
+bool Files::isFile(const std::string& path) const {
+    if (needsTidying(path)) {
+        const std::string tidied = tidy(path);
+        return underRoot(tidied) ? isResourceFile(tidied) : isLiveFile(tidied);
+    }
+    return underRoot(path) ? isResourceFile(path) : isLiveFile(path);
+}
 
 Files* Files::shared() {
     static Files files;
@@ -52,7 +162,9 @@ void Files::setResourceRoot(const std::string& root) {
     m_search = {m_root};
 }
 
-void Files::setWritablePath(const std::string& path) { m_writable = path.empty() ? path : withSlash(absolute(path)); }
+void Files::setWritablePath(const std::string& path) {
+    m_writable = path.empty() ? path : withSlash(absolute(path));
+}
 
 std::string Files::getWritablePath() {
     if (m_writable.empty()) m_writable = withSlash(m_root + "../writable");
@@ -80,15 +192,31 @@ void Files::addSearchPath(const std::string& path, bool front) {
         m_search.push_back(e);
 }
 
-std::string Files::fullPath(const std::string& name) const {
-    if (name.empty()) return std::string();
-    if (isAbsolute(name)) return isRegularFile(name) ? name : std::string();
-    for (const auto& entry : m_search) {
-        std::string candidate = entry + name;
-        if (isRegularFile(candidate)) return candidate;
-    }
-    return std::string();
+const std::string* Files::inTree(const std::string& path) const {
+    auto it = m_tree.find(path);
+    return it == m_tree.end() ? nullptr : &*it;
 }
+
+const std::string& Files::resolve(const std::string& name) const {
+    static const std::string kNone;
+    if (name.empty()) return kNone;
+    if (isAbsolute(name)) {
+        if (!isFile(name)) return kNone;
+        if (const std::string* kept = inTree(name)) return *kept;
+        if (&name != &m_live) m_live = name;
+        return m_live;
+    }
+    for (const auto& entry : m_search) {
+        m_candidate.assign(entry).append(name);
+        if (!isFile(m_candidate)) continue;
+        if (const std::string* kept = inTree(m_candidate)) return *kept;
+        m_live = m_candidate;
+        return m_live;
+    }
+    return kNone;
+}
+
+std::string Files::fullPath(const std::string& name) const { return resolve(name); }
 
 bool Files::exists(const std::string& name) const { return !fullPath(name).empty(); }
 
@@ -96,18 +224,45 @@ std::vector<uint8_t> Files::readBytes(const std::string& name) const {
     std::vector<uint8_t> out;
     const std::string path = fullPath(name);   // a full path is taken as it is
     if (path.empty()) return out;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return out;
+    ++m_counts.opens;
+    // Plain reads to the end: no size query first (a stdio stream asks for one on every open).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return out;
     uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    std::fclose(f);
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        out.insert(out.end(), buf, buf + n);
+    }
+    ::close(fd);
     return out;
 }
 
 std::string Files::readText(const std::string& name) const {
     std::vector<uint8_t> bytes = readBytes(name);
     return std::string(bytes.begin(), bytes.end());
+}
+
+bool Files::isResource(const std::string& path) const {
+    if (!isAbsolute(path)) return false;
+    return needsTidying(path) ? underRoot(tidy(path)) : underRoot(path);
+}
+
+std::shared_ptr<const std::string> Files::text(const std::string& name, bool keepText) const {
+    const std::string path = fullPath(name);
+    if (path.empty()) return nullptr;
+    const bool resource = isResource(path);
+    const bool keep = keepText && resource;
+    if (resource) {
+        auto it = m_texts.find(path);
+        if (it != m_texts.end()) return it->second;
+    }
+    std::string t = readText(path);
+    if (t.empty()) return nullptr;
+    auto shared = std::make_shared<const std::string>(std::move(t));
+    if (keep) m_texts.emplace(path, shared);
+    return shared;
 }
 
 bool Files::directoryExists(const std::string& path) const {

@@ -4,6 +4,7 @@
 
 #include "eng/Files.h"
 #include "eng/Log.h"
+#include "eng/LogOnce.h"
 #include "eng/Texture.h"
 #include "eng/TextureCache.h"
 
@@ -28,7 +29,7 @@ Label::~Label() {
 
 Label* Label::createTTF(const std::string& text, const std::string& fontFile, float size) {
     if (Files::shared()->fullPath(fontFile).empty()) {
-        log("Label: font \"%s\" not found", fontFile.c_str());
+        LogOnce::line("font", fontFile, "Label: font \"%s\" not found", fontFile.c_str());
         return nullptr;
     }
     Label* l = new (std::nothrow) Label();
@@ -46,9 +47,12 @@ Label* Label::createTTF(const std::string& text, const std::string& fontFile, fl
 }
 
 Label* Label::createCharMap(const std::string& image, int itemW, int itemH, int firstChar) {
-    Texture* tex = TextureCache::shared()->add(image);
+    Texture* tex = TextureCache::shared()->add(image, false);
     if (!tex) {
-        log("Label: char map \"%s\" not found", image.c_str());
+        if (Files::shared()->fullPath(image).empty())
+            LogOnce::line("char map", image, "Label: char map \"%s\" not found", image.c_str());
+        else
+            LogOnce::damaged("Label: char map", image, "not a PNG or JPEG header");
         return nullptr;
     }
     Label* l = new (std::nothrow) Label();

@@ -6,7 +6,9 @@
 
 #include "FrameTime.h"
 #include "eng/Files.h"
+#include "ParsedFiles.h"
 #include "eng/Log.h"
+#include "eng/LogOnce.h"
 
 namespace eng {
 
@@ -71,13 +73,36 @@ bool Particles::parseDuration(const std::string& text, double& duration) {
     return false;
 }
 
-Particles* Particles::create(const std::string& plist) {
-    const std::string path = Files::shared()->fullPath(plist);
-    double duration = 0;
-    if (path.empty() || !parseDuration(Files::shared()->readText(path), duration)) {
-        log("Particles: \"%s\" is missing or has no duration", plist.c_str());
+namespace {
+
+// A descriptor's duration, read once per resource file; null when the file is unusable (logged
+// once per name).
+std::shared_ptr<const double> durationOf(const std::string& plist) {
+    Files* files = Files::shared();
+    const std::string& path = files->resolve(plist);
+    if (path.empty()) {
+        LogOnce::line("particles", plist, "Particles: \"%s\" is missing or has no duration", plist.c_str());
         return nullptr;
     }
+    auto& kept = ParsedFiles<double>::shared();
+    if (auto d = kept.find(path)) return d;
+    const std::shared_ptr<const std::string> text = files->text(path, false);
+    double duration = 0;
+    if (!text || !Particles::parseDuration(*text, duration)) {
+        LogOnce::damaged("Particles", plist, text ? "no duration" : "empty or unreadable");
+        return nullptr;
+    }
+    auto d = std::make_shared<const double>(duration);
+    if (files->isResource(path)) kept.keep(path, d);
+    return d;
+}
+
+}  // namespace
+
+Particles* Particles::create(const std::string& plist) {
+    const std::shared_ptr<const double> kept = durationOf(plist);
+    if (!kept) return nullptr;
+    const double duration = *kept;
     Particles* p = createWithDuration(static_cast<float>(duration));
     if (p) {
         p->m_file = plist;

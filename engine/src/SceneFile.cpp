@@ -11,6 +11,7 @@
 #include "eng/Files.h"
 #include "eng/Json.h"
 #include "eng/Log.h"
+#include "eng/LogOnce.h"
 #include "eng/Node.h"
 #include "eng/Sprite.h"
 #include "eng/Texture.h"
@@ -119,10 +120,15 @@ bool readScale(const Value& obj, const char* key, float& sx, float& sy, Ctx& c) 
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(v < 0 ? 0 : v > 255 ? 255 : v)); }
 
-bool imageExists(const std::string& file) { return !file.empty() && TextureCache::shared()->add(file) != nullptr; }
+bool imageExists(const std::string& file) { return !file.empty() && TextureCache::shared()->add(file, false) != nullptr; }
 
+// Once per part: a screen built again (a clone, a second visit) names it no more.
 void logMissing(const Ctx& c, const char* what, const std::string& name) {
-    log("SceneFile %s: missing %s \"%s\"; node created without it", c.file.c_str(), what, name.c_str());
+    const bool damaged = std::string(what) == "image" && !Files::shared()->fullPath(name).empty();
+    // a picture shares the texture cache's line: whichever names it first, it is named once
+    LogOnce::line(std::string(what) == "image" ? "Texture" : what, name,
+                  "SceneFile %s: %s \"%s\" %s; node created without it", c.file.c_str(), what, name.c_str(),
+                  damaged ? "is damaged: not a PNG or JPEG header" : "not found");
 }
 
 // ---------------------------------------------------------------- nodes
@@ -560,14 +566,13 @@ Timeline* buildTimeline(const Value* t, Ctx& c) {
 }
 
 // Reads and parses the file; false with c.error set when it is missing, unreadable or not a scene.
-bool readDocument(const std::string& file, rapidjson::Document& doc, Ctx& c) {
+bool readDocument(const std::string& file, const std::string& path, rapidjson::Document& doc, Ctx& c) {
     c.file = file;
-    const std::string path = Files::shared()->fullPath(file);
     if (path.empty()) return c.fail("file not found");
-    const std::string text = Files::shared()->readText(path);
-    if (text.empty()) return c.fail("file is empty or unreadable");
+    const std::shared_ptr<const std::string> text = Files::shared()->text(path, false);
+    if (!text) return c.fail("file is empty or unreadable");
     std::string error;
-    if (!Json::parse(text, doc, &error)) return c.fail("invalid JSON: " + error);
+    if (!Json::parse(*text, doc, &error)) return c.fail("invalid JSON: " + error);
     if (!doc.IsObject()) return c.fail("not a JSON object");
     const Value* format = member(doc, "format");
     if (!format || !format->IsString() || std::string(format->GetString()) != "eng.scene/1")
@@ -575,43 +580,37 @@ bool readDocument(const std::string& file, rapidjson::Document& doc, Ctx& c) {
     return true;
 }
 
+// One line per file and fault, however often a screen asks for the file again.
 void report(const Ctx& c) {
     g_lastError = c.file + ": " + c.error;
-    log("SceneFile: cannot load %s: %s", c.file.c_str(), c.error.c_str());
+    LogOnce::line("scene file", g_lastError, "SceneFile: cannot load %s: %s", c.file.c_str(), c.error.c_str());
 }
 
-// The file's document, parsed once for consecutive loads of the same text (SceneDocCache.h).
-// `owned` holds it when the cache could not take it.
-const rapidjson::Document* sceneDocument(const std::string& file, Ctx& c, std::unique_ptr<rapidjson::Document>& owned) {
-    const std::string path = Files::shared()->fullPath(file);
-    std::string text = path.empty() ? std::string() : Files::shared()->readText(path);
-    if (const rapidjson::Document* kept = SceneDocCache::shared().find(path, text)) {
-        c.file = file;
-        return kept;
+// The file's document: a resource file's is parsed once and kept (SceneDocCache.h).
+std::shared_ptr<const rapidjson::Document> sceneDocument(const std::string& file, Ctx& c) {
+    const std::string& path = Files::shared()->resolve(file);
+    const bool keep = !path.empty() && Files::shared()->isResource(path);
+    if (keep) {
+        if (auto kept = SceneDocCache::shared().find(path)) {
+            c.file = file;
+            return kept;
+        }
     }
-    owned = std::make_unique<rapidjson::Document>();
-    if (!readDocument(file, *owned, c)) return nullptr;
-    return SceneDocCache::shared().keep(path, std::move(text), owned);
+    auto doc = std::make_shared<rapidjson::Document>();
+    if (!readDocument(file, path, *doc, c)) return nullptr;
+    if (keep) SceneDocCache::shared().keep(path, doc);
+    return doc;
 }
-
-// Keeps the document from being replaced by a nested load while it is being built from.
-struct Pinned {
-    explicit Pinned(const rapidjson::Document* d) : doc(d) { SceneDocCache::shared().pin(doc); }
-    ~Pinned() { SceneDocCache::shared().unpin(doc); }
-    const rapidjson::Document* doc;
-};
 
 }  // namespace
 
 Node* SceneFile::loadNode(const std::string& file) {
     Ctx c;
-    std::unique_ptr<rapidjson::Document> owned;
-    const rapidjson::Document* docp = sceneDocument(file, c, owned);
+    const std::shared_ptr<const rapidjson::Document> docp = sceneDocument(file, c);
     if (!docp) {
         report(c);
         return nullptr;
     }
-    const Pinned pinned(docp);
     const rapidjson::Document& doc = *docp;
     const Value* root = member(doc, "root");
     if (!root) {
@@ -631,13 +630,11 @@ Node* SceneFile::loadNode(const std::string& file) {
 
 Timeline* SceneFile::loadTimeline(const std::string& file) {
     Ctx c;
-    std::unique_ptr<rapidjson::Document> owned;
-    const rapidjson::Document* docp = sceneDocument(file, c, owned);
+    const std::shared_ptr<const rapidjson::Document> docp = sceneDocument(file, c);
     if (!docp) {
         report(c);
         return nullptr;
     }
-    const Pinned pinned(docp);
     Timeline* t = buildTimeline(member(*docp, "timeline"), c);
     if (!t || c.failed()) {
         if (!c.failed()) c.fail("cannot build the timeline");

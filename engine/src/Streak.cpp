@@ -1,15 +1,20 @@
 #include "eng/Streak.h"
 
+#include "eng/Files.h"
 #include "eng/Log.h"
+#include "eng/LogOnce.h"
 #include "eng/Texture.h"
 #include "eng/TextureCache.h"
 
 namespace eng {
 
 Streak* Streak::create(float fade, float minSeg, float stroke, const Color3B& color, const std::string& texture) {
-    Texture* tex = TextureCache::shared()->add(texture);
+    Texture* tex = TextureCache::shared()->add(texture, false);
     if (!tex) {
-        log("Streak: texture \"%s\" not found", texture.c_str());
+        if (Files::shared()->fullPath(texture).empty())
+            LogOnce::line("streak", texture, "Streak: texture \"%s\" not found", texture.c_str());
+        else
+            LogOnce::damaged("Streak: texture", texture, "not a PNG or JPEG header");
         return nullptr;
     }
     Streak* s = new (std::nothrow) Streak();

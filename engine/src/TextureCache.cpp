@@ -1,7 +1,9 @@
 #include "eng/TextureCache.h"
 
+#include "ParsedFiles.h"
 #include "eng/Files.h"
 #include "eng/ImageHeader.h"
+#include "eng/LogOnce.h"
 #include "eng/Reset.h"
 #include "eng/Texture.h"
 
@@ -17,13 +19,27 @@ TextureCache* TextureCache::shared() {
     return c;
 }
 
-Texture* TextureCache::add(const std::string& file) {
-    const std::string full = Files::shared()->fullPath(file);
-    if (full.empty()) return nullptr;
+Texture* TextureCache::add(const std::string& file, bool report) {
+    Files* files = Files::shared();
+    const std::string& full = files->resolve(file);
+    if (full.empty()) {
+        if (report && !file.empty()) LogOnce::notFound("Texture", file);
+        return nullptr;
+    }
     if (Texture* t = find(full)) return t;
-    int w = 0, h = 0;
-    if (!ImageHeader::readSize(full, w, h)) return nullptr;
-    Texture* t = Texture::create(full, w, h);
+    // A picture's size is read from its header once per resource file, also across boots.
+    auto& sizes = ParsedFiles<Size>::shared();
+    std::shared_ptr<const Size> size = sizes.find(full);
+    if (!size) {
+        int w = 0, h = 0;
+        if (!ImageHeader::readSize(full, w, h)) {
+            if (report) LogOnce::damaged("Texture", file, "not a PNG or JPEG header");
+            return nullptr;
+        }
+        size = std::make_shared<const Size>(Size{static_cast<float>(w), static_cast<float>(h)});
+        if (files->isResource(full)) sizes.keep(full, size);
+    }
+    Texture* t = Texture::create(full, static_cast<int>(size->width), static_cast<int>(size->height));
     t->retain();
     m_textures.emplace(full, t);
     return t;

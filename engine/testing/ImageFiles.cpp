@@ -12,7 +12,9 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
+    const bool closed = std::fclose(f) == 0;
+    Files::shared()->purge();   // a resource written or rewritten after the tree was learnt
+    return closed && ok;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "testing/SceneJson.h"
 
+#include "eng/Files.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -191,6 +193,7 @@ std::string SceneJson::write(const std::string& path) const {
     if (!out) return "";
     out << json();
     out.close();
+    Files::shared()->purge();   // a scene written or rewritten after the resource tree was learnt
     return out ? path : "";
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 #include "eng/Files.h"
 #include "eng/Json.h"
@@ -21,9 +22,10 @@ std::string ReadData::levelPath(int passLevel) {
 }
 
 bool ReadData::readandCreat(const std::string& path) {
-    const std::string text = eng::Files::shared()->readText(path);
-    if (text.empty() || text[0] == '\0') return false;
-    if (!eng::Json::parse(text, *this, nullptr, eng::Json::kStrict)) return false;
+    // A shipped level file is read once and its text kept by the file layer; a replay parses it again.
+    const std::shared_ptr<const std::string> text = eng::Files::shared()->text(path);
+    if (!text || (*text)[0] == '\0') return false;
+    if (!eng::Json::parse(*text, *this, nullptr, eng::Json::kStrict)) return false;
     return IsArray();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "eng/Director.h"
+#include "eng/Files.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "framework/data/DataTestSupport.h"
@@ -202,6 +203,7 @@ void makeZip(const std::string& path, const std::vector<Entry>& entries) {
         zipCloseFileInZip(zf);
     }
     zipClose(zf, nullptr);
+    eng::Files::shared()->purge();   // an archive written after the resource tree was learnt
 }
 
 class GToolsUnzip : public ::testing::Test {

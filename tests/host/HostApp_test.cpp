@@ -65,6 +65,10 @@ TEST_F(HostAppTest, BadOptionsAreRefusedWithAMessage) {
         {{"--res="}, "needs a non-empty value"},
         {{"--help=yes"}, "takes no value"},
         {{"--realtime=1"}, "takes no value"},
+        {{"--language", "-1"}, "bad value for --language"},
+        {{"--adult", "2"}, "bad value for --adult"},
+        {{"--anti-time", "-2"}, "bad value for --anti-time"},
+        {{"--anti-time=x"}, "bad value for --anti-time"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0]);
@@ -246,6 +250,38 @@ TEST_F(HostAppTest, EndedAppStopsTheRun) {
     EXPECT_EQ(app.run(out, err), 0) << err.str();   // no limit: the run ends with the app
     EXPECT_EQ(endedIn, 4u);
     EXPECT_EQ(app.ticks(), 4);
+}
+
+// The SDK stand-in answers the queries of the start (language, adult player, today's play time)
+// from the options, by default as a fresh phone does; without the stand-in they stay missing.
+TEST_F(HostAppTest, TheStandInAnswersTheStartQueriesFromTheOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<const char*> said, unsaid;
+    };
+    const Case cases[] = {
+        {{},
+         {"getLanguage start call", "isAdultEnable start call", "getAntiTimeDur start call", "-----------1 antiTimeDur = -1"},
+         {"getLanguage not exist", "isAdultEnable not exit", "getAntiTimeDur not exit"}},
+        {{"--anti-time", "120"}, {"-----------1 antiTimeDur = 120"}, {}},
+        {{"--adult", "1"}, {"isAdultEnable start call"}, {"getAntiTimeDur", "antiTimeDur ="}},    // an adult: no tracking
+        {{"--language=2"}, {"getLanguage start call"}, {"getAntiTimeDur", "antiTimeDur ="}},   // tracked for language 0 only
+        {{"--no-sdk"}, {"getLanguage not exist", "isAdultEnable not exit", "getAntiTimeDur not exit"}, {"start call"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? std::string("defaults") : c.args[0]);
+        eng::testing::TempDir w;
+        std::vector<std::string> args = {"--writable", w.path(), "--frames", "320"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::string out, err;
+        EXPECT_EQ(runMain(args, &out, &err), 0) << err;
+        for (const char* s : c.said) EXPECT_NE(out.find(s), std::string::npos) << s << "\n" << out;
+        for (const char* s : c.unsaid) EXPECT_EQ(out.find(s), std::string::npos) << s << "\n" << out;
+        eng::host::resetAll();
+    }
+    std::string help;
+    EXPECT_EQ(runMain({"--help"}, &help), 0);
+    for (const char* option : {"--language N", "--adult 0|1", "--anti-time S"}) EXPECT_NE(help.find(option), std::string::npos);
 }
 
 }  // namespace

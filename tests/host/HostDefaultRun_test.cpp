@@ -90,15 +90,23 @@ std::string linesWhere(const std::string& log, bool (*keep)(const std::string&),
 bool isSdkLine(const std::string& line) { return line.rfind("sdk: ", 0) == 0; }
 
 // The found-or-missing lines of the Java methods the SDK stand-in answers (the head menu's banner
-// and native ad): with the stand-in on they say "found", without it "missing".
+// and native ad, the language, adult and play-time queries at start): with the stand-in on they
+// say "found", without it "missing".
 bool isStandInMethodLine(const std::string& line) {
-    return line.find("playAds_banner") != std::string::npos || line.find("playAds_native") != std::string::npos;
+    for (const char* method : {"playAds_banner", "playAds_native", "getLanguage", "isAdultEnable", "getAntiTimeDur"})
+        if (line.find(method) != std::string::npos) return true;
+    return false;
 }
 
 void expectGolden(const std::string& fullLog, const std::string& writable, bool sdk) {
     std::string log = linesWhere(linesWhere(fullLog, &isWatchLine, false), &isSdkLine, false);
     std::string golden = readAll(kGolden + "stdout.txt");
     if (sdk) {
+        // the stand-in answers the start queries: their lines are the "found" ones, in the same places
+        for (const char* found : {"getLanguage start call", "isAdultEnable start call", "getAntiTimeDur start call"})
+            EXPECT_NE(log.find(found), std::string::npos) << found;
+        for (const char* missing : {"getLanguage not exist", "isAdultEnable not exit", "getAntiTimeDur not exit"})
+            EXPECT_EQ(log.find(missing), std::string::npos) << missing;
         log = linesWhere(log, &isStandInMethodLine, false);
         golden = linesWhere(golden, &isStandInMethodLine, false);
     }

@@ -82,6 +82,7 @@ private:
     AudioRecord::Effect* find(unsigned id);
     void pruneEffects();
     void line(const std::string& text);
+    void line(std::string&& text);   // a line made for the record is moved into it
     void idLine(const char* verb, unsigned id);
     static void appendNumber(std::string& out, unsigned v);
 

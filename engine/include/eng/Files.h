@@ -8,13 +8,27 @@
 // - The search list starts as [resource root]. Entries are folders ending in '/'; a relative entry
 //   lies under the resource root ("loading" -> <root>/loading/), an absolute one is taken as given.
 // - fullPath(""): ""; an absolute name is returned when it exists; a relative name is tried against
-//   each entry in order and the first existing regular file wins; otherwise "". Nothing is cached,
-//   so files unpacked at run time are found by later lookups.
-// - readBytes/readText return the whole file, empty for a missing or empty file.
+//   each entry in order and the first existing regular file wins; otherwise "".
+// - Resource files do not change while the app runs: the tree under the resource root is learnt in
+//   one walk at the first lookup after the root is set, and names under it are answered from
+//   memory after that (a miss as well). Everything outside the root (the writable folder, files
+//   unpacked there, absolute entries elsewhere) stays live: asked of the file system each time.
+// - readBytes/readText return the whole file, empty for a missing or empty file. text() keeps a
+//   resource file's text after its first read and shares it; files outside the root are read
+//   afresh. A reader that keeps the documents it parses (ParsedFiles.h) asks for the text without
+//   keeping it, so a file's content is held once.
+// - purge() forgets the learnt tree, the kept texts and every document parsed from them (each
+//   reader that keeps documents registers a purge hook); tests that write or rewrite files under
+//   the resource root after the first lookup call it. Nothing else forgets them: a second boot in
+//   the same process (the root set again) finds everything learnt; a tree learnt for one root is
+//   learnt again when the lookups move to another.
 // - getWritablePath() ends with '/' and the folder is created on first use; the host sets it.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -33,22 +47,57 @@ public:
     std::vector<std::string> searchPaths() const { return m_search; }
 
     std::string fullPath(const std::string& name) const;
+    // fullPath without a copy: a resource file's path as the learnt tree keeps it (valid until
+    // purge()), any other path in a buffer of the layer (valid until the next lookup).
+    const std::string& resolve(const std::string& name) const;
     bool exists(const std::string& name) const;       // resolves like fullPath
     static bool isAbsolute(const std::string& name);
 
     std::vector<uint8_t> readBytes(const std::string& name) const;
     std::string readText(const std::string& name) const;
+    // The file's text, kept and shared when it lies under the resource root (unless the reader
+    // keeps what it parses from it instead: keep = false); null when the file is missing or empty.
+    std::shared_ptr<const std::string> text(const std::string& name, bool keep = true) const;
+    // A full path under the resource root (and not in the writable folder): a file that does not
+    // change while the app runs, whose parsed documents may be kept.
+    bool isResource(const std::string& fullPath) const;
     bool createDirectory(const std::string& path);    // recursive; true if it exists afterwards
     bool directoryExists(const std::string& path) const;
 
     void reset();   // root "res" under the current directory, default search list, no writable path
 
+    // Forgets the learnt tree, the kept texts and the documents of every purge hook.
+    void purge();
+    using PurgeHook = void (*)();
+    static bool addPurgeHook(PurgeHook hook);   // always true; registering twice keeps one entry
+
+    // Counts for tests and benchmarks: walks of the resource tree, and file-system lookups
+    // (stat calls) made by lookups since the last purge.
+    struct Counts {
+        int walks = 0;
+        long stats = 0;
+        long opens = 0;
+    };
+    const Counts& counts() const { return m_counts; }
+
 private:
     Files();
     std::string entryFor(const std::string& path) const;
+    bool underRoot(const std::string& path) const;
+    bool isResourceFile(const std::string& path) const;   // under the root: from the learnt tree
+    const std::string* inTree(const std::string& path) const;
+    bool isLiveFile(const std::string& path) const;       // elsewhere: asked each time
+    bool isFile(const std::string& path) const;
+    void learnTree() const;
     std::string m_root;
     std::string m_writable;
     std::vector<std::string> m_search;
+    mutable std::string m_learntRoot;                 // the root the tree was learnt for
+    mutable std::unordered_set<std::string> m_tree;   // full paths of the regular files under the root
+    mutable std::unordered_map<std::string, std::shared_ptr<const std::string>> m_texts;
+    mutable std::string m_candidate;                  // reused by lookups
+    mutable std::string m_live;                       // resolve()'s answer outside the tree
+    mutable Counts m_counts;
 };
 
 }  // namespace eng

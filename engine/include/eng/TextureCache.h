@@ -14,7 +14,9 @@ class TextureCache {
 public:
     static TextureCache* shared();
 
-    Texture* add(const std::string& file);
+    // A missing file logs `Texture: "<file>" not found`, an unreadable header
+    // `Texture: "<file>" is damaged: ...`, once per name, unless the caller reports it itself.
+    Texture* add(const std::string& file, bool report = true);
     Texture* find(const std::string& fullPath) const;
     void removeUnused();
     void clear();

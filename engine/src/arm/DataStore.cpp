@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "../AnimJson.h"
+#include "../ParsedFiles.h"
 #include "eng/Files.h"
 #include "eng/Log.h"
+#include "eng/LogOnce.h"
 #include "eng/Reset.h"
 
 namespace eng {
@@ -79,26 +81,39 @@ bool DataStore::parse(const std::string& text, std::vector<ArmatureData>& out, s
 }
 
 bool DataStore::addFile(const std::string& file) {
-    const std::string path = Files::isAbsolute(file) ? file : Files::shared()->fullPath(file);
-    if (path.empty() || !Files::shared()->exists(path)) {
-        log("arm::DataStore: \"%s\" not found", file.c_str());
+    Files* files = Files::shared();
+    const std::string& path = files->resolve(file);
+    if (path.empty()) {
+        LogOnce::line("armature", file, "arm::DataStore: \"%s\" not found", file.c_str());
         return false;
     }
     if (m_files.count(path)) return true;
-    std::vector<ArmatureData> arms;
-    std::string error;
-    if (!parse(Files::shared()->readText(path), arms, &error)) {
-        log("arm::DataStore: \"%s\" is invalid: %s", file.c_str(), error.c_str());
-        return false;
+    // A descriptor is parsed once per resource file; later stores (a second boot) register its
+    // armatures again from that parse.
+    using Parsed = std::vector<std::shared_ptr<const ArmatureData>>;
+    auto& kept = ParsedFiles<Parsed>::shared();
+    std::shared_ptr<const Parsed> parsed = kept.find(path);
+    if (!parsed) {
+        const std::shared_ptr<const std::string> text = files->text(path, false);
+        std::vector<ArmatureData> arms;
+        std::string error = "empty or unreadable";
+        if (!text || !parse(*text, arms, &error)) {
+            LogOnce::line("armature", file, "arm::DataStore: \"%s\" is damaged: %s", file.c_str(), error.c_str());
+            return false;
+        }
+        auto made = std::make_shared<Parsed>();
+        made->reserve(arms.size());
+        for (ArmatureData& a : arms) made->push_back(std::make_shared<const ArmatureData>(std::move(a)));
+        parsed = made;
+        if (files->isResource(path)) kept.keep(path, parsed);
     }
     m_files.insert(path);
-    for (ArmatureData& a : arms) {
-        if (m_armatures.count(a.name)) {
-            log("arm::DataStore: armature \"%s\" is already registered; kept the first", a.name.c_str());
+    for (const auto& a : *parsed) {
+        if (m_armatures.count(a->name)) {
+            log("arm::DataStore: armature \"%s\" is already registered; kept the first", a->name.c_str());
             continue;
         }
-        std::string name = a.name;
-        m_armatures[name] = std::make_shared<const ArmatureData>(std::move(a));
+        m_armatures.emplace(a->name, a);
     }
     return true;
 }

@@ -1,8 +1,10 @@
 #include "eng/db/Factory.h"
 
 #include "../AnimJson.h"
+#include "../ParsedFiles.h"
 #include "eng/Files.h"
 #include "eng/Log.h"
+#include "eng/LogOnce.h"
 #include "eng/Reset.h"
 #include "eng/db/Display.h"
 
@@ -73,43 +75,76 @@ bool Factory::parseSkeleton(const std::string& text, SkeletonData& out, float sc
 }
 
 bool Factory::loadSkeleton(const std::string& file, const std::string& name, float scale) {
-    const std::string path = Files::shared()->fullPath(file);
+    Files* files = Files::shared();
+    const std::string& path = files->resolve(file);
     if (path.empty()) {
-        log("db::Factory: skeleton \"%s\" not found", file.c_str());
+        LogOnce::line("skeleton", file, "db::Factory: skeleton \"%s\" not found", file.c_str());
         return false;
     }
-    SkeletonData sk;
-    std::string error;
-    if (!parseSkeleton(Files::shared()->readText(path), sk, scale, &error)) {
-        log("db::Factory: skeleton \"%s\" is invalid: %s", file.c_str(), error.c_str());
-        return false;
+    // Parsed once per resource file and scale; a second boot builds from the same data.
+    std::string scaledKey;
+    if (scale != 1) scaledKey = path + '@' + std::to_string(scale);
+    const std::string& key = scale == 1 ? path : scaledKey;
+    auto& kept = ParsedFiles<SkeletonData>::shared();
+    std::shared_ptr<const SkeletonData> parsed = kept.find(key);
+    if (!parsed) {
+        const std::shared_ptr<const std::string> text = files->text(path, false);
+        SkeletonData sk;
+        std::string error = "empty or unreadable";
+        if (!text || !parseSkeleton(*text, sk, scale, &error)) {
+            LogOnce::line("skeleton", file, "db::Factory: skeleton \"%s\" is damaged: %s", file.c_str(), error.c_str());
+            return false;
+        }
+        parsed = std::make_shared<const SkeletonData>(std::move(sk));
+        if (files->isResource(path)) kept.keep(key, parsed);
     }
-    std::string key = !name.empty() ? name : !sk.name.empty() ? sk.name : stemOf(file);
-    if (hasSkeleton(key)) return true;
-    sk.name = key;
-    m_skeletons.emplace_back(key, std::make_shared<const SkeletonData>(std::move(sk)));
+    std::string registered = !name.empty() ? name : !parsed->name.empty() ? parsed->name : stemOf(file);
+    if (hasSkeleton(registered)) return true;
+    if (parsed->name != registered) {
+        // Registered under another name: the renamed data takes the parse's place, so a later boot
+        // registers it without a copy (and the file's data is held once).
+        auto renamed = std::make_shared<SkeletonData>(*parsed);
+        renamed->name = registered;
+        parsed = renamed;
+        if (files->isResource(path)) kept.keep(key, parsed);
+    }
+    m_skeletons.emplace_back(std::move(registered), std::move(parsed));
     return true;
 }
 
 bool Factory::loadAtlas(const std::string& file, const std::string& name, float) {
-    const std::string path = Files::shared()->fullPath(file);
+    Files* files = Files::shared();
+    const std::string& path = files->resolve(file);
     if (path.empty()) {
-        log("db::Factory: atlas \"%s\" not found", file.c_str());
+        LogOnce::line("atlas", file, "db::Factory: atlas \"%s\" not found", file.c_str());
         return false;
     }
-    rapidjson::Document doc;
-    std::string error;
-    if (!AnimJson::parse(Files::shared()->readText(path), doc, &error) || !AnimJson::hasFormat(doc, "eng.dbatlas/1")) {
-        log("db::Factory: atlas \"%s\" is invalid %s", file.c_str(), error.c_str());
-        return false;
+    auto& kept = ParsedFiles<AtlasData>::shared();
+    std::shared_ptr<const AtlasData> parsed = kept.find(path);
+    if (!parsed) {
+        const std::shared_ptr<const std::string> text = files->text(path, false);
+        rapidjson::Document doc;
+        std::string error = "empty or unreadable";
+        if (!text || !AnimJson::parse(*text, doc, &error) || !AnimJson::hasFormat(doc, "eng.dbatlas/1")) {
+            if (text && error == "empty or unreadable") error = "not an eng.dbatlas/1 descriptor";
+            LogOnce::line("atlas", file, "db::Factory: atlas \"%s\" is damaged: %s", file.c_str(), error.c_str());
+            return false;
+        }
+        auto at = std::make_shared<AtlasData>();
+        at->name = AnimJson::str(doc, "name", stemOf(file));
+        at->image = AnimJson::str(doc, "image");
+        auto sz = doc.FindMember("size");
+        Vec2 v;
+        if (sz != doc.MemberEnd() && AnimJson::readVec2(sz->value, v)) at->size = Size{v.x, v.y};
+        parsed = at;
+        if (files->isResource(path)) kept.keep(path, parsed);
     }
-    AtlasData at;
-    at.name = !name.empty() ? name : AnimJson::str(doc, "name", stemOf(file));
-    at.image = AnimJson::str(doc, "image");
-    auto sz = doc.FindMember("size");
-    Vec2 v;
-    if (sz != doc.MemberEnd() && AnimJson::readVec2(sz->value, v)) at.size = Size{v.x, v.y};
-    m_atlases.emplace(at.name, at);
+    if (!name.empty() && name != parsed->name) {
+        auto renamed = std::make_shared<AtlasData>(*parsed);
+        renamed->name = name;
+        parsed = renamed;
+    }
+    m_atlases.emplace(parsed->name, parsed);
     return true;
 }
 
@@ -121,7 +156,7 @@ bool Factory::hasSkeleton(const std::string& name) const {
 
 const AtlasData* Factory::atlas(const std::string& name) const {
     auto it = m_atlases.find(name);
-    return it == m_atlases.end() ? nullptr : &it->second;
+    return it == m_atlases.end() ? nullptr : it->second.get();
 }
 
 Display* Factory::buildDisplay(const std::string& armature, const std::string& data) {

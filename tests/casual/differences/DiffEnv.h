@@ -10,6 +10,7 @@
 #include "casual/CasualWorldEnv.h"
 #include "casual/differences/DifferencesNode.h"
 #include "casual/differences/G_DiffListener.h"
+#include "eng/Files.h"
 #include "eng/ui/Widget.h"
 #include "framework/G_File.h"
 
@@ -34,7 +35,10 @@ protected:
         ::unlink(to.c_str());
         ASSERT_EQ(::symlink((std::string(TAZZLE_RES_DIR) + "/" + name).c_str(), to.c_str()), 0) << name;
     }
-    void unlinkRes(const std::string& name) { ::unlink(res.file(name).c_str()); }
+    void unlinkRes(const std::string& name) {
+        ::unlink(res.file(name).c_str());
+        eng::Files::shared()->purge();   // the resource tree changed after it was learnt
+    }
 
     // The centre of area i's button on screen (the place of the area, shown or hidden).
     static eng::Vec2 areaPoint(Y_Arcade::DifferencesNode* pic, int i) {

@@ -35,7 +35,7 @@ public:
 private:
     Factory() = default;
     std::vector<std::pair<std::string, std::shared_ptr<const SkeletonData>>> m_skeletons;   // load order
-    std::map<std::string, AtlasData> m_atlases;
+    std::map<std::string, std::shared_ptr<const AtlasData>> m_atlases;   // shared with the parse kept per file
 };
 
 }  // namespace db
