@@ -23,7 +23,7 @@ bool startArgs(const std::vector<std::string>& args, long& mode, long& stage, st
         return false;
     }
     if (mode < 0 || mode >= kModeCnt) {
-        error = "no mode " + args[0] + " (modes are 0-17)";
+        error = "no mode " + InputScript::quote(args[0]) + " (modes are 0-17)";
         return false;
     }
     if (mode == kPlantMode) {
@@ -31,7 +31,7 @@ bool startArgs(const std::vector<std::string>& args, long& mode, long& stage, st
         return false;
     }
     if (args.size() == 2 && (stage < 0 || stage > 1000000)) {
-        error = "bad stage '" + args[1] + "' (a whole number >= 0)";
+        error = "bad stage '" + InputScript::quote(args[1]) + "' (a whole number >= 0)";
         return false;
     }
     return true;
