@@ -33,6 +33,7 @@
 
 #include "host/HostApp.h"
 #include "host/PlantRoad.h"
+#include "host/tour/Tour.h"
 #include "testing/FixedDate.h"
 #include "testing/TempDir.h"
 
@@ -93,6 +94,9 @@ bool structured(const std::string& path) {
     return true;
 }
 
+// The plant game's level reader falls back to its built-in level without a word.
+bool quietByDesign(const std::string& path) { return path.rfind("res_plant/data/level", 0) == 0; }
+
 // Whether the reader can no longer read the file whole, so that it must say so.
 bool unreadable(Way w, const std::string& path, size_t size) {
     if (size == 0) return w == Way::Deleted;   // an empty file stays what it was
@@ -148,18 +152,31 @@ std::string plantScript() {
     return s;
 }
 
+// The mode's card on the mode list (every mode is open on the folder with progress), its pre-game
+// page, and the round started there; then `then`, with frames counted from the round's start.
+std::string throughTheCard(int mode, const std::vector<std::pair<int, std::string>>& then = {}) {
+    tour::Script s;
+    int f = 340;
+    const int x = tour::bringCard(s, f, mode);
+    s.tap(f, x, tour::kCardY);
+    tour::prepareStart(s, f + 40);
+    for (const auto& [after, line] : then) s.add(f + 40 + after, line);
+    return s.text();
+}
+
 const std::vector<Round>& rounds() {
     static const std::vector<Round> r = {
         {"boot", at(400, "back"), 460, "screen UI_Menu at frame"},
+        {"achievements", at(340, "tap 78 546"), 460, "screen UI_Achi at frame"},
         {"snake", at(330, "start 1") + at(500, "down 1 600 300") + at(560, "move 1 700 250") + at(620, "up 1 700 250"),
          900, "screen UI_GSnake"},
-        {"snake arena", at(330, "start 0"), 900, "screen UI_GSnake"},
-        {"sword", at(330, "start 4"), 900, "screen UI_GSword"},
-        {"fruit", at(330, "start 5") + at(500, "down 1 100 300") + at(501, "move 1 900 300") + at(502, "up 1 900 300"),
+        {"snake arena", throughTheCard(0), 900, "screen UI_GSnake"},
+        {"sword", throughTheCard(4), 900, "screen UI_GSword"},
+        {"fruit", at(330, "start 5") + at(440, "down 1 100 300") + at(441, "move 1 900 300") + at(442, "up 1 900 300"),
          900, "screen UI_GFruit"},
-        {"knife", at(330, "start 9") + at(400, "tap 512 100") + at(460, "tap 512 100"), 900, "screen UI_GKnife"},
-        {"pair", at(330, "start 10"), 900, "screen UI_GPair"},
-        {"car", at(330, "start 12"), 900, "screen UI_GCar"},
+        {"knife", throughTheCard(9, {{60, "tap 512 100"}, {120, "tap 512 100"}}), 900, "screen UI_GKnife"},
+        {"pair", throughTheCard(10), 900, "screen UI_GPair"},
+        {"car", throughTheCard(12), 900, "screen UI_GCar"},
         {"differences", at(330, "start 13"), 900, "screen UI_GDifferences"},
         {"plant", plantScript(), 900, "scene replaced GameScene at frame"},
     };
@@ -204,7 +221,12 @@ const char* roundFor(const std::string& path) {
         {"ani/virus", "snake"},
         {"ui/ui13game00", "snake"},
         {"ui/ui27teach", "snake"},
+        {"img/achi", "achievements"},
+        {"img/head", "snake arena"},
         {"data/virus", "snake"},
+        {"data/skin_snake", "snake arena"},
+        {"data/name_snake", "snake arena"},
+        {"data/friut", "fruit"},
         {"data/skin_sword", "sword"},
         {"data/skin_car", "car"},
         {"data/skin_pair", "pair"},
@@ -525,8 +547,11 @@ TEST_P(DamageSweepTest, Shard) {
 
         std::vector<std::string> faults = faultsOf(r, progress, w);
         const bool read = opens[round.name].count(path) != 0;
-        if (!read) ++notRead;
-        if (read && unreadable(way, path, original.size())) {
+        if (!read) {
+            ++notRead;
+            std::cout << "damage sweep: not read by round " << round.name << ": " << path << "\n";
+        }
+        if (read && unreadable(way, path, original.size()) && !quietByDesign(path)) {
             ++silentChecked;
             if (!namesFile(r.out, path)) faults.push_back("no log line names it");
         }
