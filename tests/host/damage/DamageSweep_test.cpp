@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -211,6 +212,12 @@ const char* roundFor(const std::string& path) {
         {"ui/ui13game12", "differences"},
         {"ui/ui27teachNode1", "differences"},
         {"img/io_map_boss", "snake arena"},
+        {"img/snake/", "snake arena"},
+        {"ui/ui07startNode_Snake", "snake arena"},
+        {"ui/ui07startNode_Sword", "sword"},
+        {"ui/ui07startNode_Knife", "knife"},
+        {"ui/ui07startNode_Pair", "pair"},
+        {"ui/ui07start", "snake arena"},
         {"img/snake", "snake"},
         {"img/io_", "snake"},
         {"img/move_", "snake"},
@@ -516,21 +523,23 @@ TEST_P(DamageSweepTest, Shard) {
     }
 
     // Each round on the intact tree: it passes every check, and it tells which files it opens.
-    OpenWatch watch(res);
-    ASSERT_TRUE(watch.ok());
     std::map<std::string, std::set<std::string>> opens;
-    for (const std::string& name : roundsUsed) {
-        const Round& round = roundNamed(name);
-        const std::string w = dir.file("w_intact/");
-        freshFolder(w);
-        watch.take();
-        const HostRun r = runHost(res, w, round, report());
-        opens[name] = watch.take();
-        ASSERT_TRUE(watch.ok()) << "inotify lost events";
-        EXPECT_EQ(joined(faultsOf(r, progress, w)), "") << "round " << name << " on the intact tree";
-        EXPECT_NE(r.out.find(round.reached), std::string::npos) << "round " << name << " never got under way";
-        EXPECT_GT(opens[name].size(), 50u) << "round " << name << ": no file opened seen";
-    }
+    {
+        OpenWatch watch(res);
+        ASSERT_TRUE(watch.ok());
+        for (const std::string& name : roundsUsed) {
+            const Round& round = roundNamed(name);
+            const std::string w = dir.file("w_intact/");
+            freshFolder(w);
+            watch.take();
+            const HostRun r = runHost(res, w, round, report());
+            opens[name] = watch.take();
+            ASSERT_TRUE(watch.ok()) << "inotify lost events";
+            EXPECT_EQ(joined(faultsOf(r, progress, w)), "") << "round " << name << " on the intact tree";
+            EXPECT_NE(r.out.find(round.reached), std::string::npos) << "round " << name << " never got under way";
+            EXPECT_GT(opens[name].size(), 50u) << "round " << name << ": no file opened seen";
+        }
+    }   // the damaged runs are not watched
 
     std::vector<std::string> failures;
     size_t silentChecked = 0, notRead = 0;
