@@ -411,14 +411,26 @@ private:
 
 // ---------------------------------------------------------------- the checks
 
-bool namesFile(const std::string& out, const std::string& path) {
+std::set<std::string> linesOf(const std::string& out) {
+    std::set<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.insert(line);
+    return lines;
+}
+
+// A line of `out` that names the file (by its name under any search folder, so by its last part
+// as a whole word) and that the run on the intact tree did not print.
+bool namesFile(const std::string& out, const std::string& path, const std::set<std::string>& intact) {
     const std::string base = fs::path(path).filename().string();
-    for (size_t at = out.find(base); at != std::string::npos; at = out.find(base, at + 1)) {
-        const char before = at == 0 ? '\n' : out[at - 1];
-        const char after = at + base.size() < out.size() ? out[at + base.size()] : '\n';
-        if (!std::isalnum(static_cast<unsigned char>(before)) && before != '_' &&
-            !std::isalnum(static_cast<unsigned char>(after)) && after != '_')
-            return true;
+    const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (intact.count(line)) continue;
+        for (size_t at = line.find(base); at != std::string::npos; at = line.find(base, at + 1)) {
+            const bool starts = at == 0 || !word(line[at - 1]);
+            const bool ends = at + base.size() == line.size() || !word(line[at + base.size()]);
+            if (starts && ends) return true;
+        }
     }
     return false;
 }
@@ -523,7 +535,7 @@ TEST_P(DamageSweepTest, Shard) {
     }
 
     // Each round on the intact tree: it passes every check, and it tells which files it opens.
-    std::map<std::string, std::set<std::string>> opens;
+    std::map<std::string, std::set<std::string>> opens, intactLines;
     {
         OpenWatch watch(res);
         ASSERT_TRUE(watch.ok());
@@ -534,6 +546,7 @@ TEST_P(DamageSweepTest, Shard) {
             watch.take();
             const HostRun r = runHost(res, w, round, report());
             opens[name] = watch.take();
+            intactLines[name] = linesOf(r.out);
             ASSERT_TRUE(watch.ok()) << "inotify lost events";
             EXPECT_EQ(joined(faultsOf(r, progress, w)), "") << "round " << name << " on the intact tree";
             EXPECT_NE(r.out.find(round.reached), std::string::npos) << "round " << name << " never got under way";
@@ -562,7 +575,7 @@ TEST_P(DamageSweepTest, Shard) {
         }
         if (read && unreadable(way, path, original.size()) && !quietByDesign(path)) {
             ++silentChecked;
-            if (!namesFile(r.out, path)) faults.push_back("no log line names it");
+            if (!namesFile(r.out, path, intactLines[round.name])) faults.push_back("no log line names it");
         }
         if (!faults.empty()) {
             failures.push_back(path + " (" + wayName(way) + ", round " + round.name + "): " + joined(faults));
