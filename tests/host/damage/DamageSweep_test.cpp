@@ -180,6 +180,11 @@ const std::vector<Round>& rounds() {
         {"car", throughTheCard(12), 900, "screen UI_GCar"},
         {"differences", at(330, "start 13"), 900, "screen UI_GDifferences"},
         {"plant", plantScript(), 900, "scene replaced GameScene at frame"},
+        // The plant home's upgrade screen, its first plant chosen.
+        {"plant upgrade",
+         hosttest::dragModeListToThePlantCard(340) + at(365, "tap 942 118") + at(400, "tap 944 400") +
+             at(460, "tap 312 336"),
+         700, "scene replaced UpgradeScene at frame"},
     };
     return r;
 }
@@ -187,8 +192,11 @@ const std::vector<Round>& rounds() {
 // The round that reads the files under a path prefix (the first match; the boot reads the rest).
 const char* roundFor(const std::string& path) {
     static const std::vector<std::pair<const char*, const char*>> prefixes = {
+        {"res_plant/imgs/zi", "plant upgrade"},
+        {"res_plant/uis/Shengji", "plant upgrade"},
+        {"res_plant/uis/jingbi_libao", "plant upgrade"},
+        {"lang/hvq_", "plant upgrade"},
         {"res_plant/", "plant"},
-        {"lang/hvq_", "plant"},
         {"ani/fight_", "sword"},
         {"img/io_blast", "sword"},
         {"img/fruit/", "fruit"},
