@@ -11,6 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     const bool ok = script.parse(text, "fuzz.txt", error);
     if (!ok && error.rfind("fuzz.txt:", 0) != 0) std::abort();   // every error names the file and line
+    // An error line stays short and prints no raw control byte, whatever the input.
+    if (!ok && error.size() > 2048) std::abort();
+    for (const char ch : error)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) std::abort();
     if (ok) {
         long last = 0;
         for (const auto& c : script.commands()) {

@@ -35,11 +35,11 @@ bool touchArgs(const std::vector<std::string>& args, bool withId, long& id, floa
     size_t i = 0;
     id = 0;
     if (withId && (!InputScript::parseInt(a[i++], id) || id < 0 || id > std::numeric_limits<int>::max())) {
-        error = "bad touch id '" + a[0] + "'";
+        error = "bad touch id '" + InputScript::quote(a[0]) + "'";
         return false;
     }
     if (!InputScript::parseFloat(a[i], x) || !InputScript::parseFloat(a[i + 1], y)) {
-        error = "bad coordinates '" + a[i] + " " + a[i + 1] + "'";
+        error = "bad coordinates '" + InputScript::quote(a[i]) + " " + InputScript::quote(a[i + 1]) + "'";
         return false;
     }
     return true;
@@ -81,6 +81,55 @@ InputScript::VerbFn noArgs(std::function<void()> fn) {
     };
 }
 
+// The length of the UTF-8 character starting at s[i] (well formed: no overlong form, no surrogate,
+// at most U+10FFFF), or 0 when the byte starts none.
+size_t utf8Length(const std::string& s, size_t i) {
+    const auto at = [&s](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = at(i);
+    if (b < 0x80) return 1;
+    size_t n;
+    unsigned char lo = 0x80, hi = 0xBF;   // the allowed range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        if (b == 0xE0) lo = 0xA0;
+        if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) return 0;
+    if (at(i + 1) < lo || at(i + 1) > hi) return 0;
+    for (size_t k = 2; k < n; ++k)
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+    return n;
+}
+
+// Escapes the bytes of s from its start until `limit` bytes are taken; true when all were taken.
+bool escapeInto(const std::string& s, size_t limit, std::string& out) {
+    static const char hex[] = "0123456789abcdef";
+    size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        const size_t n = (b < 0x20 || b == 0x7F) ? 0 : utf8Length(s, i);
+        const size_t take = n == 0 ? 1 : n;
+        if (i + take > limit) break;
+        if (n == 0) {
+            out += "\\x";
+            out += hex[b >> 4];
+            out += hex[b & 0xF];
+        } else {
+            out.append(s, i, n);
+        }
+        i += take;
+    }
+    return i == s.size();
+}
+
 std::map<std::string, Verb>& registry() {
     static std::map<std::string, Verb> verbs = [] {
         using eng::ui::TouchPhase;
@@ -116,12 +165,25 @@ std::vector<std::string> InputScript::verbs() {
     return out;
 }
 
+std::string InputScript::quote(const std::string& word) {
+    std::string out;
+    if (!escapeInto(word, kQuoteBytes, out)) out += "...";
+    return out;
+}
+
+std::string InputScript::safeMessage(const std::string& message) {
+    std::string out;
+    if (!escapeInto(message, kMessageBytes, out)) out += "...";
+    return out;
+}
+
+// strtof and strtol stop at a NUL: the number must end where the word does.
 bool InputScript::parseFloat(const std::string& s, float& out) {
     if (s.empty()) return false;
     errno = 0;
     char* end = nullptr;
     const float v = std::strtof(s.c_str(), &end);
-    if (errno != 0 || !end || *end != '\0' || !std::isfinite(v)) return false;
+    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
@@ -131,7 +193,7 @@ bool InputScript::parseInt(const std::string& s, long& out) {
     errno = 0;
     char* end = nullptr;
     const long v = std::strtol(s.c_str(), &end, 10);
-    if (errno != 0 || !end || *end != '\0') return false;
+    if (errno != 0 || end != s.c_str() + s.size()) return false;
     out = v;
     return true;
 }
@@ -166,6 +228,10 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
     int lineNo = 0;
     while (std::getline(lines, line)) {
         ++lineNo;
+        if (line.find('\0') != std::string::npos) {
+            error = name + ":" + std::to_string(lineNo) + ": a NUL byte in the line";
+            return false;
+        }
         const size_t hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
@@ -175,7 +241,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         const std::string where = name + ":" + std::to_string(lineNo) + ": ";
         long frame = 0;
         if (!parseInt(w[0], frame) || frame < 1) {
-            error = where + "expected a frame number >= 1 at the start of the line, got '" + w[0] + "'";
+            error = where + "expected a frame number >= 1 at the start of the line, got '" + quote(w[0]) + "'";
             return false;
         }
         if (w.size() < 2) {
@@ -184,14 +250,14 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         }
         auto it = registry().find(w[1]);
         if (it == registry().end()) {
-            error = where + "unknown command '" + w[1] + "'";
+            error = where + "unknown command '" + quote(w[1]) + "'";
             return false;
         }
         std::vector<std::string> args(w.begin() + 2, w.end());
         if (it->second.check) {
             std::string why;
             if (!it->second.check(args, why)) {
-                error = where + w[1] + ": " + why;
+                error = where + w[1] + ": " + safeMessage(why);
                 return false;
             }
         }
@@ -208,11 +274,11 @@ bool InputScript::apply(long frame, std::string& error) {
         auto it = registry().find(c.verb);
         std::string why;
         if (it == registry().end()) {
-            error = m_name + ":" + std::to_string(c.line) + ": unknown command '" + c.verb + "'";
+            error = m_name + ":" + std::to_string(c.line) + ": unknown command '" + quote(c.verb) + "'";
             return false;
         }
         if (!it->second.run(c.args, why)) {
-            error = m_name + ":" + std::to_string(c.line) + ": " + c.verb + ": " + why;
+            error = m_name + ":" + std::to_string(c.line) + ": " + c.verb + ": " + safeMessage(why);
             return false;
         }
     }

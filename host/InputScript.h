@@ -17,7 +17,10 @@
 //     50 background             the app goes to the background
 //     60 foreground             and comes back
 // Other files of the host add verbs through registerVerb (e.g. answers of the SDK layer).
-// Errors name the file and line: "<file>:<line>: <message>".
+// Errors name the file and line: "<file>:<line>: <message>". A line holding a NUL byte is refused
+// (anywhere, comments included); numbers must fill their whole word. An error quotes at most
+// kQuoteBytes bytes of a word of the input, with control bytes and bytes that are not UTF-8 written
+// as \xNN, so a hostile script cannot make a huge or raw error line.
 #pragma once
 #include <functional>
 #include <string>
@@ -51,9 +54,17 @@ public:
     const std::vector<Command>& commands() const { return m_commands; }
     bool finished() const { return m_next >= m_commands.size(); }
 
-    // Helpers for verb functions.
+    // Helpers for verb functions. The numbers take the whole word (every byte of it).
     static bool parseFloat(const std::string& s, float& out);
     static bool parseInt(const std::string& s, long& out);
+
+    // A word of the input as an error message may quote it: its first kQuoteBytes bytes (never cut
+    // inside a character) with "..." when it is longer, control and invalid bytes escaped.
+    static constexpr size_t kQuoteBytes = 80;
+    static std::string quote(const std::string& word);
+    // A message of a verb made safe to print: escaped as quote() does, cut past kMessageBytes.
+    static constexpr size_t kMessageBytes = 240;
+    static std::string safeMessage(const std::string& message);
 
 private:
     std::string m_name;

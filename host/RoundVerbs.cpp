@@ -21,7 +21,7 @@ bool startArgs(const std::vector<std::string>& args, long& mode, long& stage, st
         return false;
     }
     if (mode < 0 || mode >= Y_Arcade::G_ModeTable::kModeCnt) {
-        error = "no mode " + args[0] + " (modes are 0-17)";
+        error = "no mode " + InputScript::quote(args[0]) + " (modes are 0-17)";
         return false;
     }
     if (!Y_Arcade::G_ModeTable::startsRound(static_cast<int>(mode))) {   // the plant game
@@ -29,7 +29,7 @@ bool startArgs(const std::vector<std::string>& args, long& mode, long& stage, st
         return false;
     }
     if (args.size() == 2 && (stage < 0 || stage > 1000000)) {
-        error = "bad stage '" + args[1] + "' (a whole number >= 0)";
+        error = "bad stage '" + InputScript::quote(args[1]) + "' (a whole number >= 0)";
         return false;
     }
     return true;

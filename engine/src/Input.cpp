@@ -202,6 +202,7 @@ size_t Input::claimCount(int touchId) const {
     return i < 0 ? 0 : m_live[static_cast<size_t>(i)].claims.size();
 }
 
+// A scan of at most kMaxLiveTouches entries.
 long Input::findLive(int id) const {
     for (size_t i = 0; i < m_live.size(); ++i)
         if (m_live[i].id == id) return static_cast<long>(i);
@@ -315,6 +316,11 @@ void Input::began(int id, Vec2 pos) {
 
     Scene* scene = Director::instance()->runningScene();
     if (!scene) return;
+    if (m_live.size() >= kMaxLiveTouches) {
+        log("Input: touch %d dropped: %zu touches are already down", id, m_live.size());
+        return;
+    }
+    if (m_live.capacity() < kMaxLiveTouches) m_live.reserve(kMaxLiveTouches);
 
     m_receivers.clear();
     collectTouchReceivers(scene);

@@ -211,6 +211,57 @@ TEST_F(InputTest, UnclaimedTouchesAreDropped) {
     EXPECT_FALSE(Input::shared()->isLive(1));
 }
 
+// Touches that are never lifted: ten are live at most; a further finger is dropped with one log
+// line (its later phases reach nobody) until one of the ten is lifted or restarted.
+TEST_F(InputTest, LiveTouchesAreCappedAtTen) {
+    ASSERT_EQ(Input::kMaxLiveTouches, 10u);
+    Node* owner = Node::create();
+    scene->addChild(owner);
+    TouchListener* l = TouchListener::create();
+    l->onBegan = [&](Touch* t, Event*) {
+        events.push_back("began " + std::to_string(t->id()));
+        return true;
+    };
+    l->onMoved = [&](Touch* t, Event*) { events.push_back("moved " + std::to_string(t->id())); };
+    l->onEnded = [&](Touch* t, Event*) { events.push_back("ended " + std::to_string(t->id())); };
+    l->onCancelled = [&](Touch* t, Event*) { events.push_back("cancelled " + std::to_string(t->id())); };
+    Input::shared()->addTouchListener(l, owner);
+    frame();
+    for (int id = 100; id < 110; ++id) down(id, 10, 10);
+    frame();
+    EXPECT_EQ(Input::shared()->liveCount(), 10u);
+    events.clear();
+    clearLog();
+
+    down(500, 20, 20);   // the eleventh finger
+    move(500, 30, 30);
+    up(500, 30, 30);
+    down(501, 20, 20);
+    frame();
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(Input::shared()->isLive(500));
+    EXPECT_EQ(Input::shared()->liveCount(), 10u);
+    const auto dropped = [](int id) {
+        return std::count(logLines().begin(), logLines().end(),
+                          "Input: touch " + std::to_string(id) + " dropped: 10 touches are already down");
+    };
+    EXPECT_EQ(dropped(500), 1);
+    EXPECT_EQ(dropped(501), 1);
+    EXPECT_EQ(logLines().size(), 2u);
+
+    // A Began on a live id restarts it; a lifted finger makes room for a new one.
+    down(105, 40, 40);
+    up(100, 10, 10);
+    down(502, 50, 50);
+    down(503, 50, 50);
+    frame();
+    EXPECT_EQ(events, (Events{"cancelled 105", "began 105", "ended 100", "began 502"}));
+    EXPECT_TRUE(Input::shared()->isLive(502));
+    EXPECT_FALSE(Input::shared()->isLive(503));
+    EXPECT_EQ(dropped(503), 1);
+    EXPECT_EQ(Input::shared()->liveCount(), 10u);
+}
+
 // A see-through drag panel over an icon switches swallowing on mid-drag and un-highlights the
 // icon: the icon misses the moves and its release comes as a cancel once the panel stops
 // swallowing at the end.

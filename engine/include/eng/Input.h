@@ -15,8 +15,11 @@
 // - Moved, Ended and Cancelled go to the claimers in claim order while they run (visibility and
 //   enabled no longer matter); after each callback the swallow flag is read again and, when set,
 //   the later claimers miss that event. Ended and Cancelled end all claims of the touch.
-// - Events of an id nobody claimed are dropped; a Began on a live id first cancels it. Any number
-//   of ids may be live at once.
+// - Events of an id nobody claimed are dropped; a Began on a live id first cancels it.
+// - At most kMaxLiveTouches (10) claimed ids are live at once, as on a device: a Began of a further
+//   id is dropped before any receiver sees it, with one log line naming the id, and so are the
+//   later events of that id. A live touch is found in constant time (among at most ten), so
+//   touches that are never lifted cost nothing more than the ten a device can hold.
 // - Claimers (widgets, listeners and their owners) are retained while they hold a claim, and every
 //   receiver is retained for the length of its callback, so a callback may remove or free itself.
 //
@@ -41,6 +44,8 @@ class Input {
 public:
     static Input* shared();
 
+    static constexpr size_t kMaxLiveTouches = 10;   // claimed touches in progress at once
+
     // ---- listeners (retained until removed, the owner's destruction, or reset)
     void addTouchListener(TouchListener* listener, Node* owner);
     void addKeyListener(KeyListener* listener, Node* owner);
@@ -61,6 +66,7 @@ public:
 
     // ---- queries for tests
     bool isLive(int touchId) const;             // a claimed touch of that id is in progress
+    size_t liveCount() const { return m_live.size(); }
     size_t claimCount(int touchId) const;
 
     // ---- kept up to date by widgets and nodes
@@ -123,7 +129,7 @@ private:
     std::vector<Queued> m_delivering;
     std::vector<TouchEntry> m_touchListeners;
     std::vector<KeyEntry> m_keyListeners;
-    std::vector<Live> m_live;
+    std::vector<Live> m_live;           // at most kMaxLiveTouches, in the order they began
     std::vector<Node*> m_receivers;     // collected per event, retained while dispatched
     std::vector<Node*> m_sortBuf;       // children ordering scratch of the walk
     std::vector<TouchListener*> m_touchScratch;   // listeners of the receiver being offered a touch
