@@ -35,6 +35,7 @@ bool printable(const std::string& s) {
 
 class HostileScriptTest : public ::testing::Test {
 protected:
+    void SetUp() override { tazzle::HostApp::registerVerbs(); }   // the host's verbs, as a run has them
     void TearDown() override { eng::host::resetAll(); }
     eng::testing::TempDir dir;
 };
