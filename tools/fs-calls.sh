@@ -14,7 +14,8 @@ fi
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tazzle-fs.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 "$bin" --writable "$dir/w" --frames 310 >/dev/null
-if ! strace -f -qq -e trace=%stat,%lstat,%fstat,open,openat -o "$dir/trace" "$bin" --writable "$dir/w" --frames 310 >/dev/null; then
+# A sanitizer build checks leaks elsewhere: its leak check cannot run under a tracer.
+if ! ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -e trace=%stat,%lstat,%fstat,open,openat -o "$dir/trace" "$bin" --writable "$dir/w" --frames 310 >/dev/null; then
   echo "the traced run failed"
   exit 1
 fi
