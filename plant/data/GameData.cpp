@@ -99,9 +99,14 @@ void GameData::loadData() {
     FileData::getInstance()->read();
     eng::db::Factory* factory = eng::db::Factory::shared();
     // Nothing is checked: a missing file only leaves that figure unavailable (the factory logs it).
+    // One path buffer for all the figures' files: the boot makes no string per file.
+    std::string path;
+    path.reserve(64);
     for (const std::string& name : figureNames()) {
-        factory->loadSkeleton("animation/" + name + "_ske.json", "", 1.0f);
-        factory->loadAtlas("animation/" + name + "_tex.json", "", 1.0f);
+        path.assign("animation/").append(name).append("_ske.json");
+        factory->loadSkeleton(path, "", 1.0f);
+        path.assign("animation/").append(name).append("_tex.json");
+        factory->loadAtlas(path, "", 1.0f);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "eng/db/Factory.h"
 
+#include <algorithm>
+
 #include "../AnimJson.h"
 #include "../ParsedFiles.h"
 #include "eng/Files.h"
@@ -25,6 +27,13 @@ std::string stemOf(const std::string& file) {
     std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
     size_t dot = base.find('.');
     return dot == std::string::npos ? base : base.substr(0, dot);
+}
+
+// The first atlas whose name is not before `name` in the sorted list.
+template <class Atlases>
+auto atlasSlot(Atlases& atlases, const std::string& name) {
+    return std::lower_bound(atlases.begin(), atlases.end(), name,
+                            [](const auto& entry, const std::string& n) { return entry.first < n; });
 }
 
 }  // namespace
@@ -144,7 +153,8 @@ bool Factory::loadAtlas(const std::string& file, const std::string& name, float)
         renamed->name = name;
         parsed = renamed;
     }
-    m_atlases.emplace(parsed->name, parsed);
+    const auto at = atlasSlot(m_atlases, parsed->name);
+    if (at == m_atlases.end() || at->first != parsed->name) m_atlases.emplace(at, parsed->name, parsed);
     return true;
 }
 
@@ -155,8 +165,8 @@ bool Factory::hasSkeleton(const std::string& name) const {
 }
 
 const AtlasData* Factory::atlas(const std::string& name) const {
-    auto it = m_atlases.find(name);
-    return it == m_atlases.end() ? nullptr : it->second.get();
+    const auto it = atlasSlot(m_atlases, name);
+    return it == m_atlases.end() || it->first != name ? nullptr : it->second.get();
 }
 
 Display* Factory::buildDisplay(const std::string& armature, const std::string& data) {

@@ -6,7 +6,6 @@
 //   an unknown armature or data name gives null.
 // - Purged when the director tears down and at a full reset.
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +34,9 @@ public:
 private:
     Factory() = default;
     std::vector<std::pair<std::string, std::shared_ptr<const SkeletonData>>> m_skeletons;   // load order
-    std::map<std::string, std::shared_ptr<const AtlasData>> m_atlases;   // shared with the parse kept per file
+    // Sorted by name, shared with the parse kept per file; a vector, so a boot after a purge
+    // refills the room the last one left instead of allocating a node per atlas.
+    std::vector<std::pair<std::string, std::shared_ptr<const AtlasData>>> m_atlases;
 };
 
 }  // namespace db
