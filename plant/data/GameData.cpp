@@ -99,14 +99,15 @@ void GameData::loadData() {
     FileData::getInstance()->read();
     eng::db::Factory* factory = eng::db::Factory::shared();
     // Nothing is checked: a missing file only leaves that figure unavailable (the factory logs it).
-    // One path buffer for all the figures' files: the boot makes no string per file.
+    // The figures' files are looked up now and read when the first figure is built, so a run that
+    // never enters the plant game reads none of them. One path buffer for all: no string per file.
     std::string path;
     path.reserve(64);
     for (const std::string& name : figureNames()) {
         path.assign("animation/").append(name).append("_ske.json");
-        factory->loadSkeleton(path, "", 1.0f);
+        factory->loadSkeletonLater(path);
         path.assign("animation/").append(name).append("_tex.json");
-        factory->loadAtlas(path, "", 1.0f);
+        factory->loadAtlasLater(path);
     }
 }
 
