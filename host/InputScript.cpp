@@ -1,15 +1,15 @@
 #include "host/InputScript.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 
 #include "eng/host.h"
 
@@ -199,34 +199,49 @@ bool InputScript::parseInt(const std::string& s, long& out) {
 }
 
 bool InputScript::load(const std::string& file, std::string& error) {
-    // A folder opens as a stream but reads as nothing; it must not pass for an empty script.
+    // A folder must not pass for an empty script.
     struct stat st;
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         error = file + ": cannot read the input script";
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // Read with the system calls: a scripted run sets up no stream library either.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = file + ": cannot read the input script";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
+    std::string text;
+    char buf[8192];
+    bool failed = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (failed) {
         error = file + ": cannot read the input script";
         return false;
     }
-    return parse(ss.str(), file, error);
+    return parse(text, file, error);
 }
 
 bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {
     m_name = name;
     m_commands.clear();
     m_next = 0;
-    std::istringstream lines(text);
+    // Lines end at '\n' (a last line may lack it); words are split at the C locale's white space.
+    static const char* const kSpace = " \t\n\v\f\r";
     std::string line;
     int lineNo = 0;
-    while (std::getline(lines, line)) {
+    for (size_t pos = 0; pos < text.size();) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        line.assign(text, pos, end - pos);
+        pos = end + 1;
         ++lineNo;
         if (line.find('\0') != std::string::npos) {
             error = name + ":" + std::to_string(lineNo) + ": a NUL byte in the line";
@@ -234,9 +249,13 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         }
         const size_t hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
         std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
+        for (size_t at = line.find_first_not_of(kSpace); at != std::string::npos;
+             at = line.find_first_not_of(kSpace, at)) {
+            const size_t stop = std::min(line.find_first_of(kSpace, at), line.size());
+            w.emplace_back(line, at, stop - at);
+            at = stop;
+        }
         if (w.empty()) continue;
         const std::string where = name + ":" + std::to_string(lineNo) + ": ";
         long frame = 0;

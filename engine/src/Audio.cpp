@@ -37,7 +37,7 @@ const AudioRecord::Effect* AudioRecord::effect(unsigned id) const {
 }
 
 int AudioRecord::countLines(const std::string& prefix) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](std::string_view l) {
         return l.compare(0, prefix.size(), prefix) == 0;
     }));
 }
@@ -50,13 +50,10 @@ Audio* Audio::shared() {
     return s;
 }
 
-void Audio::line(const std::string& text) { line(std::string(text)); }
-
-void Audio::line(std::string&& text) {
+void Audio::line(std::string_view text) {
     // Drop the older half at once, so a long run pays for the trim once per 50 000 calls.
-    if (m_rec.lines.size() >= kMaxLines)
-        m_rec.lines.erase(m_rec.lines.begin(), m_rec.lines.begin() + static_cast<long>(kMaxLines / 2));
-    m_rec.lines.push_back(std::move(text));
+    if (m_rec.lines.size() >= kMaxLines) m_rec.lines.dropFront(kMaxLines / 2);
+    m_rec.lines.push_back(text);
 }
 
 // "<verb> <id>" without a temporary string per part.
@@ -99,14 +96,16 @@ void Audio::pruneEffects() {
 
 void Audio::preloadMusic(const std::string& path) {
     m_rec.preloadedMusic.push_back(path);
-    line("preloadMusic " + path);
+    m_lineBuf.assign("preloadMusic ").append(path);
+    line(m_lineBuf);
 }
 
 void Audio::playMusic(const std::string& path, bool loop) {
     m_rec.musicPath = path;
     m_rec.musicLoop = loop;
     m_rec.musicState = AudioRecord::State::Playing;
-    line("playMusic " + path + " loop=" + (loop ? "1" : "0"));
+    m_lineBuf.assign("playMusic ").append(path).append(loop ? " loop=1" : " loop=0");
+    line(m_lineBuf);
 }
 
 void Audio::pauseMusic() {
@@ -174,7 +173,8 @@ void Audio::resumeAllEffects() {
 
 void Audio::preloadEffect(const std::string& path) {
     m_rec.preloadedEffects.push_back(path);
-    line("preloadEffect " + path);
+    m_lineBuf.assign("preloadEffect ").append(path);
+    line(m_lineBuf);
 }
 
 bool Audio::isEffectPlaying(unsigned id) const {

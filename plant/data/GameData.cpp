@@ -58,9 +58,15 @@ void GameData::loadData() {
     FileData::getInstance()->read();
     eng::db::Factory* factory = eng::db::Factory::shared();
     // Nothing is checked: a missing file only leaves that figure unavailable (the factory logs it).
+    // The figures' files are looked up now and read when the first figure is built, so a run that
+    // never enters the plant game reads none of them. One path buffer for all: no string per file.
+    std::string path;
+    path.reserve(64);
     for (const std::string& name : figureNames()) {
-        factory->loadSkeleton("animation/" + name + "_ske.json", "", 1.0f);
-        factory->loadAtlas("animation/" + name + "_tex.json", "", 1.0f);
+        path.assign("animation/").append(name).append("_ske.json");
+        factory->loadSkeletonLater(path);
+        path.assign("animation/").append(name).append("_tex.json");
+        factory->loadAtlasLater(path);
     }
 }
 

@@ -4,7 +4,8 @@
 // rows from the bottom), the three lists of live lawn objects, and every balance number of the game
 // as fixed tables or formulas (the plants' rows come from PlantTable). Nothing of it is saved (the saved state is FileData). A process-wide
 // singleton; the app's loading cover creates it and calls loadData() once, which reads the save
-// file and loads every skeleton figure of the plant game into the shared DragonBones factory.
+// file and hands every skeleton figure of the plant game to the shared DragonBones factory, which
+// reads them when the first figure is built.
 //
 // Decisions of this file:
 // - Level formulas are computed in 64 bits and then capped (zombie hit points) or clamped to the

@@ -173,6 +173,38 @@ TEST_F(HostAppTest, ScriptLinesParseOrFailNamingFileAndLine) {
     }
 }
 
+TEST_F(HostAppTest, ScriptWordsSplitAtAnyBlankAndLinesAtNewlines) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> tapArgs;   // of the one tap command
+        int line;
+    };
+    const Case cases[] = {
+        {"tabs and runs of spaces", "\t7\t tap  \t1   2\t", {"1", "2"}, 1},
+        {"carriage returns of a DOS file", "# head\r\n\r\n7 tap 1 2\r\n", {"1", "2"}, 3},
+        {"vertical tab and form feed", "7\vtap\f1 2 screen", {"1", "2", "screen"}, 1},
+        {"a last line without its newline", "\n\n\n7 tap 3 4", {"3", "4"}, 4},
+        {"a comment glued to a word", "7 tap 5 6#seven\n# 8 back", {"5", "6"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputScript s;
+        std::string error;
+        ASSERT_TRUE(s.parse(c.text, "w.txt", error)) << error;
+        ASSERT_EQ(s.commands().size(), 1u);
+        EXPECT_EQ(s.commands()[0].frame, 7);
+        EXPECT_EQ(s.commands()[0].verb, "tap");
+        EXPECT_EQ(s.commands()[0].args, c.tapArgs);
+        EXPECT_EQ(s.commands()[0].line, c.line);
+    }
+    // A line number counts every newline, blank and comment lines too.
+    InputScript s;
+    std::string error;
+    EXPECT_FALSE(s.parse("1 back\n\n# x\n\t\n5 jump\n", "w.txt", error));
+    EXPECT_EQ(error, "w.txt:5: unknown command 'jump'");
+}
+
 TEST_F(HostAppTest, ScriptedRunBootsTheAppAndStepsTicks) {
     ASSERT_NE(kKeepEntry, nullptr);
     std::vector<std::string> seen;

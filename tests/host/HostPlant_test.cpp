@@ -42,7 +42,7 @@ std::string winLevelOne() {
 std::string lastTrack() {
     const auto& lines = eng::Audio::shared()->record().lines;
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-        if (it->rfind("playMusic ", 0) == 0) return *it;
+        if (it->rfind("playMusic ", 0) == 0) return std::string(*it);
     return std::string();
 }
 

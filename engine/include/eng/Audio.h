@@ -17,7 +17,10 @@
 // Main thread only.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "eng/TextList.h"
 
 namespace eng {
 
@@ -34,12 +37,13 @@ struct AudioRecord {
     bool musicLoop = false;
     State musicState = State::Stopped;
     std::vector<Effect> effects;            // in play order (increasing ids); bounded, see above
-    std::vector<std::string> preloadedMusic;
-    std::vector<std::string> preloadedEffects;
+    TextList preloadedMusic;                // the preloads' paths and the record's lines are kept
+    TextList preloadedEffects;              // end to end: a boot's hundreds of preloads allocate
+                                            // only as the lists grow
     float musicVolume = 1;
     float effectsVolume = 1;
     int shutdowns = 0;
-    std::vector<std::string> lines;         // one per call
+    TextList lines;                         // one per call
 
     const Effect* effect(unsigned id) const;   // null for an unknown id
     int countLines(const std::string& prefix) const;
@@ -81,8 +85,7 @@ private:
     Audio() = default;
     AudioRecord::Effect* find(unsigned id);
     void pruneEffects();
-    void line(const std::string& text);
-    void line(std::string&& text);   // a line made for the record is moved into it
+    void line(std::string_view text);
     void idLine(const char* verb, unsigned id);
     static void appendNumber(std::string& out, unsigned v);
 

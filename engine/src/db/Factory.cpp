@@ -1,5 +1,7 @@
 #include "eng/db/Factory.h"
 
+#include <algorithm>
+
 #include "../AnimJson.h"
 #include "../ParsedFiles.h"
 #include "eng/Files.h"
@@ -25,6 +27,13 @@ std::string stemOf(const std::string& file) {
     std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
     size_t dot = base.find('.');
     return dot == std::string::npos ? base : base.substr(0, dot);
+}
+
+// The first atlas whose name is not before `name` in the sorted list.
+template <class Atlases>
+auto atlasSlot(Atlases& atlases, const std::string& name) {
+    return std::lower_bound(atlases.begin(), atlases.end(), name,
+                            [](const auto& entry, const std::string& n) { return entry.first < n; });
 }
 
 }  // namespace
@@ -75,12 +84,18 @@ bool Factory::parseSkeleton(const std::string& text, SkeletonData& out, float sc
 }
 
 bool Factory::loadSkeleton(const std::string& file, const std::string& name, float scale) {
-    Files* files = Files::shared();
-    const std::string& path = files->resolve(file);
+    runWaitingLoads();
+    const std::string& path = Files::shared()->resolve(file);
     if (path.empty()) {
         LogOnce::line("skeleton", file, "db::Factory: skeleton \"%s\" not found", file.c_str());
         return false;
     }
+    return loadSkeletonFrom(file, path, name, scale);
+}
+
+bool Factory::loadSkeletonFrom(const std::string& file, const std::string& path, const std::string& name,
+                               float scale) {
+    Files* files = Files::shared();
     // Parsed once per resource file and scale; a second boot builds from the same data.
     std::string scaledKey;
     if (scale != 1) scaledKey = path + '@' + std::to_string(scale);
@@ -113,12 +128,56 @@ bool Factory::loadSkeleton(const std::string& file, const std::string& name, flo
 }
 
 bool Factory::loadAtlas(const std::string& file, const std::string& name, float) {
-    Files* files = Files::shared();
-    const std::string& path = files->resolve(file);
+    runWaitingLoads();
+    const std::string& path = Files::shared()->resolve(file);
     if (path.empty()) {
         LogOnce::line("atlas", file, "db::Factory: atlas \"%s\" not found", file.c_str());
         return false;
     }
+    return loadAtlasFrom(file, path, name);
+}
+
+bool Factory::loadSkeletonLater(const std::string& file) { return defer(file, true); }
+
+bool Factory::loadAtlasLater(const std::string& file) { return defer(file, false); }
+
+bool Factory::defer(const std::string& file, bool skeleton) {
+    const std::string& path = Files::shared()->resolve(file);
+    if (path.empty()) {
+        if (skeleton)
+            LogOnce::line("skeleton", file, "db::Factory: skeleton \"%s\" not found", file.c_str());
+        else
+            LogOnce::line("atlas", file, "db::Factory: atlas \"%s\" not found", file.c_str());
+        return false;
+    }
+    m_waitingFiles.push_back(file);
+    m_waitingPaths.push_back(path);
+    m_waitingSkeleton.push_back(skeleton);
+    return true;
+}
+
+void Factory::runWaitingLoads() {
+    if (m_waitingSkeleton.empty()) return;
+    // Taken out first: the loads below must not see the list they are run from.
+    TextList files = std::move(m_waitingFiles);
+    TextList paths = std::move(m_waitingPaths);
+    std::vector<bool> skeleton = std::move(m_waitingSkeleton);
+    m_waitingFiles.clear();
+    m_waitingPaths.clear();
+    m_waitingSkeleton.clear();
+    std::string file, path;
+    for (size_t i = 0; i < skeleton.size(); ++i) {
+        file.assign(files[i]);
+        path.assign(paths[i]);
+        if (skeleton[i])
+            loadSkeletonFrom(file, path, "", 1);
+        else
+            loadAtlasFrom(file, path, "");
+    }
+}
+
+bool Factory::loadAtlasFrom(const std::string& file, const std::string& path, const std::string& name) {
+    Files* files = Files::shared();
     auto& kept = ParsedFiles<AtlasData>::shared();
     std::shared_ptr<const AtlasData> parsed = kept.find(path);
     if (!parsed) {
@@ -144,22 +203,26 @@ bool Factory::loadAtlas(const std::string& file, const std::string& name, float)
         renamed->name = name;
         parsed = renamed;
     }
-    m_atlases.emplace(parsed->name, parsed);
+    const auto at = atlasSlot(m_atlases, parsed->name);
+    if (at == m_atlases.end() || at->first != parsed->name) m_atlases.emplace(at, parsed->name, parsed);
     return true;
 }
 
-bool Factory::hasSkeleton(const std::string& name) const {
+bool Factory::hasSkeleton(const std::string& name) {
+    runWaitingLoads();
     for (const auto& s : m_skeletons)
         if (s.first == name) return true;
     return false;
 }
 
-const AtlasData* Factory::atlas(const std::string& name) const {
-    auto it = m_atlases.find(name);
-    return it == m_atlases.end() ? nullptr : it->second.get();
+const AtlasData* Factory::atlas(const std::string& name) {
+    runWaitingLoads();
+    const auto it = atlasSlot(m_atlases, name);
+    return it == m_atlases.end() || it->first != name ? nullptr : it->second.get();
 }
 
 Display* Factory::buildDisplay(const std::string& armature, const std::string& data) {
+    runWaitingLoads();
     for (const auto& s : m_skeletons) {
         if (!data.empty() && s.first != data) continue;
         for (const DbArmatureData& a : s.second->armatures)
@@ -170,6 +233,9 @@ Display* Factory::buildDisplay(const std::string& armature, const std::string& d
 }
 
 void Factory::clear() {
+    m_waitingFiles.clear();
+    m_waitingPaths.clear();
+    m_waitingSkeleton.clear();
     m_skeletons.clear();
     m_atlases.clear();
 }

@@ -1,6 +1,7 @@
 // The DragonBones runtime: factory loading and lookup, animation durations, play counts and
 // time scale, bone positions through the chain, and displays as ordinary nodes.
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "MediaFixture.h"
@@ -142,6 +143,55 @@ TEST_F(DragonBonesTest, FactoryLookupOrderNamesAndFailures) {
     Director::instance()->end();
     step(1);
     EXPECT_EQ(Factory::shared()->buildDisplay("plant01_01"), nullptr);   // purged at teardown
+}
+
+TEST_F(DragonBonesTest, LoadsAskedForLaterRunAtTheFirstNeedInTheOrderAsked) {
+    ASSERT_TRUE(writeDragonBones(dir.file("ani/one"), dbSkeleton("one", 24, {dbArmature("shared", {dbClip("a1", 24)})})));
+    ASSERT_TRUE(writeDragonBones(dir.file("ani/two"), dbSkeleton("two", 24, {dbArmature("shared", {dbClip("b1", 24)})})));
+    ASSERT_TRUE(writeFile(dir.file("ani/bad_ske.json"), R"({"format": "eng.dbskeleton/1", "armatures": [{"name": "x", "animations": [{"name": "a", "frames": 2, "times": -2}]}]})"));
+    clearLog();
+    EXPECT_TRUE(Factory::shared()->loadSkeletonLater("ani/one_ske.json"));
+    EXPECT_TRUE(Factory::shared()->loadSkeletonLater("ani/bad_ske.json"));   // found; read later
+    EXPECT_FALSE(Factory::shared()->loadSkeletonLater("ani/missing_ske.json"));
+    EXPECT_FALSE(Factory::shared()->loadAtlasLater("ani/missing_tex.json"));
+    EXPECT_TRUE(Factory::shared()->loadAtlasLater("ani/two_tex.json"));
+    // A missing file is named at once, a damaged one only when it is read.
+    EXPECT_EQ(logCount("\"ani/missing_ske.json\" not found"), 1);
+    EXPECT_EQ(logCount("\"ani/missing_tex.json\" not found"), 1);
+    EXPECT_EQ(logCount("is damaged"), 0);
+
+    // A load made now comes after the waiting ones: the first loaded skeleton is still "one".
+    EXPECT_TRUE(Factory::shared()->loadSkeleton("ani/two_ske.json"));
+    EXPECT_EQ(logCount("\"ani/bad_ske.json\" is damaged"), 1);
+    db::Display* first = Factory::shared()->buildDisplay("shared");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->animation()->has("a1"));
+    ASSERT_NE(Factory::shared()->atlas("two"), nullptr);
+    EXPECT_EQ(Factory::shared()->buildDisplay("x"), nullptr);
+    EXPECT_EQ(logCount("is damaged"), 1);   // each waiting load ran once
+
+    // Every way in runs the waiting loads first; a purge drops them unread.
+    struct Case {
+        const char* what;
+        std::function<bool()> found;
+    };
+    const Case cases[] = {
+        {"hasSkeleton", [] { return Factory::shared()->hasSkeleton("one"); }},
+        {"buildDisplay", [] { return Factory::shared()->buildDisplay("shared") != nullptr; }},
+        {"atlas", [] { return Factory::shared()->atlas("one") != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Factory::shared()->clear();
+        ASSERT_TRUE(Factory::shared()->loadSkeletonLater("ani/one_ske.json"));
+        ASSERT_TRUE(Factory::shared()->loadAtlasLater("ani/one_tex.json"));
+        EXPECT_TRUE(c.found());
+        Factory::shared()->clear();
+        ASSERT_TRUE(Factory::shared()->loadSkeletonLater("ani/one_ske.json"));
+        ASSERT_TRUE(Factory::shared()->loadAtlasLater("ani/one_tex.json"));
+        Factory::shared()->clear();
+        EXPECT_FALSE(c.found());
+    }
 }
 
 TEST_F(DragonBonesTest, BoneGlobalPositionFollowsTheChainWithOffsetRotations) {
