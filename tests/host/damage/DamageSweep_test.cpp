@@ -558,7 +558,8 @@ TEST_P(DamageSweepTest, Shard) {
             ASSERT_TRUE(watch.ok()) << "inotify lost events";
             EXPECT_EQ(joined(faultsOf(r, progress, w)), "") << "round " << name << " on the intact tree";
             EXPECT_NE(r.out.find(round.reached), std::string::npos) << "round " << name << " never got under way";
-            EXPECT_GT(opens[name].size(), 50u) << "round " << name << ": no file opened seen";
+            // The boot alone opens some forty files (the plant figures are read only when one is built).
+            EXPECT_GT(opens[name].size(), 25u) << "round " << name << ": too few opened files seen";
         }
     }   // the damaged runs are not watched
 
