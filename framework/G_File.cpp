@@ -1,5 +1,7 @@
 #include "framework/G_File.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -25,6 +27,32 @@ void putBe(uint8_t* out, uint64_t v, int width) {
     }
 }
 
+// True when the file at `path` holds exactly `bytes` (a file that cannot be read never does).
+bool holdsExactly(const std::string& path, const std::vector<uint8_t>& bytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                static_cast<uint64_t>(st.st_size) == bytes.size();
+    if (same && !bytes.empty()) {
+        // Read one byte past the expected end so a file that grew since the stat is seen.
+        std::vector<uint8_t> have(bytes.size() + 1);
+        size_t got = 0;
+        while (got < have.size()) {
+            ssize_t n = ::read(fd, have.data() + got, have.size() - got);
+            if (n < 0) {
+                got = 0;
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
+        same = got == bytes.size() && std::memcmp(have.data(), bytes.data(), got) == 0;
+    }
+    ::close(fd);
+    return same;
+}
+
 }  // namespace
 
 G_File::G_File(const std::string& path, int type) : m_type(type) {
@@ -48,6 +76,7 @@ G_File::~G_File() {
 
 bool G_File::isOpenSucc() const {
     if (m_type == FILE_OPEN_WRITE) return m_stream != nullptr;
+    if (m_type == FILE_OPEN_MEMORY) return true;
     if (m_type == FILE_OPEN_READ) return !m_buffer.empty();
     return false;
 }
@@ -132,7 +161,14 @@ void G_File::skip(int n) {
 }
 
 void G_File::put(const void* p, size_t n) {
-    if (!m_stream || n == 0) return;
+    if (n == 0) return;
+    if (m_type == FILE_OPEN_MEMORY) {
+        const uint8_t* b = static_cast<const uint8_t*>(p);
+        m_buffer.insert(m_buffer.end(), b, b + n);
+        m_size = m_buffer.size();
+        return;
+    }
+    if (!m_stream) return;
     if (std::fwrite(p, 1, n, m_stream) != n) m_writeFailed = true;
 }
 
@@ -186,13 +222,17 @@ bool G_File::isWriteSucc() {
 }
 
 bool G_File::writeReplacing(const std::string& path, const std::function<void(G_File&)>& fill) {
+    G_File content(std::string(), FILE_OPEN_MEMORY);
+    fill(content);
+    const std::vector<uint8_t>& bytes = content.bytes();
+    if (holdsExactly(path, bytes)) return true;   // already on the disk as it would be saved
     const std::string tmp = path + ".tmp";
     bool opened = false, written = false;
     {
         G_File f(tmp, FILE_OPEN_WRITE);
         opened = f.isOpenSucc();
         if (opened) {
-            fill(f);
+            f.put(bytes.data(), bytes.size());
             written = f.isWriteSucc();
         }
     }

@@ -15,7 +15,9 @@
 // folder, every write is checked, the file is flushed to the disk and closed, and only then renamed
 // over the old file. A kill or a full disk in the middle of a save therefore leaves the previous
 // file whole; on any failure the temporary file is removed, "save failed: <path>" is logged and
-// the old file stays as it was.
+// the old file stays as it was. The content is put together in memory first; when the file already
+// holds exactly those bytes nothing is written (no temporary, no flush to the disk, no rename) and
+// the save counts as done, since the file on the disk is already the one the save would leave.
 //
 // Decisions of this file:
 // - writeString writes the characters up to the string's first NUL, then the NUL, so a string with
@@ -33,7 +35,8 @@ namespace Y_Arcade {
 
 class TAZZLE_EXPORT G_File {
 public:
-    enum FILE_OPEN_TYPE { FILE_OPEN_READ = 0, FILE_OPEN_WRITE = 1 };
+    // FILE_OPEN_MEMORY: a writer that keeps its bytes in memory (bytes()); it opens no file.
+    enum FILE_OPEN_TYPE { FILE_OPEN_READ = 0, FILE_OPEN_WRITE = 1, FILE_OPEN_MEMORY = 2 };
 
     G_File(const std::string& path, int type);
     ~G_File();
@@ -56,6 +59,8 @@ public:
     void skipTo(uint64_t pos) { m_cursor = pos; }
     uint64_t getCursor() const { return m_cursor; }
     uint64_t getSize() const { return m_size; }
+    // A reader's whole content, or what a memory writer has been given so far.
+    const std::vector<uint8_t>& bytes() const { return m_buffer; }
 
     // Writing.
     void writeBool(bool b);

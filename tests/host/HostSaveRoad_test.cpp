@@ -225,6 +225,11 @@ TEST_F(HostSaveRoadTest, AMissingTableNeverShrinksASaveOrDropsOwnedFlags) {
 TEST_F(HostSaveRoadTest, AFileSizeLimitFailsTheSavesCleanlyAndKeepsTheOldFiles) {
     const std::string w = dir.file("w/");
     ASSERT_TRUE(run({"--writable", w}).exitedWith(0));
+    // A trailing byte makes the mode file damaged: it loads as defaults, so its exit save has new
+    // bytes to write (a save of the bytes a file already holds writes nothing and cannot fail).
+    Bytes mode = readFile(w + "gd_mode.sav");
+    mode.push_back(0);
+    writeFile(w + "gd_mode.sav", mode);
     const std::map<std::string, Bytes> before = saves(w);
 
     const HostRun limited = run({"--writable", w}, 64);   // the longer save files no longer fit

@@ -1,5 +1,6 @@
 #include "framework/data/G_GD.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -208,6 +209,7 @@ TEST_F(GDTest, AFailedSaveLogsOneLineNamingTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ++b.m_money[0];   // bytes the file does not hold yet, so the save has to write
         c.arrange();
         eng::clearLog();
         EXPECT_TRUE(b.save());
@@ -314,3 +316,59 @@ TEST_F(GDTest, ResourceVersions) {
 }
 
 }  // namespace
+
+namespace {
+ino_t inodeOf(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+}  // namespace
+
+// A save whose bytes the file already holds touches nothing; any difference, whether it comes from
+// the record or from the file on the disk, is written through the temporary file as ever.
+TEST_F(GDTest, ASaveOfTheBytesTheFileHoldsWritesNothing) {
+    G_GDBase b;
+    b.m_money[0] = 300;
+    ASSERT_FALSE(b.save());
+    const std::string path = b.getFilePath(), tmp = path + ".tmp";
+    const std::vector<uint8_t> saved = datatest::readFile(path);
+
+    // Unchanged: the same file stays in place (a rename would give it a new inode), and a temporary
+    // file that could not even be created does not matter.
+    const ino_t first = inodeOf(path);
+    ASSERT_TRUE(eng::Files::shared()->createDirectory(tmp));
+    eng::clearLog();
+    EXPECT_FALSE(b.save());
+    ::rmdir(tmp.c_str());
+    EXPECT_EQ(inodeOf(path), first);
+    EXPECT_EQ(datatest::readFile(path), saved);
+    EXPECT_TRUE(eng::logLines().empty());
+
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"the record changed", [&] { b.m_money[0] = 301; }},
+        {"the file lost its last byte", [&] { std::vector<uint8_t> cut = saved; cut.pop_back(); datatest::writeFile(path, cut); }},
+        {"the file has one more byte", [&] { std::vector<uint8_t> grown = saved; grown.push_back(0); datatest::writeFile(path, grown); }},
+        {"one byte differs", [&] { std::vector<uint8_t> other = saved; other[other.size() / 2] ^= 1; datatest::writeFile(path, other); }},
+        {"the file is gone", [&] { ::unlink(path.c_str()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        b.m_money[0] = 300;
+        ASSERT_FALSE(b.save());
+        c.arrange();
+        const std::vector<uint8_t> expect = [&] {
+            G_File mem(std::string(), G_File::FILE_OPEN_MEMORY);
+            b.save(&mem);
+            return mem.bytes();
+        }();
+        const ino_t before = inodeOf(path);
+        EXPECT_FALSE(b.save());
+        EXPECT_NE(inodeOf(path), before);
+        EXPECT_EQ(datatest::readFile(path), expect);
+        EXPECT_FALSE(datatest::fileExists(tmp));
+    }
+}
