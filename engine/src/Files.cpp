@@ -1,5 +1,7 @@
 #include "eng/Files.h"
 
+#include <zlib.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,6 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "eng/LogOnce.h"
 
 namespace eng {
 namespace {
@@ -81,6 +86,7 @@ void walk(const std::string& dir, std::unordered_set<std::string>& out, int dept
         if (++entries > kMaxEntries) break;
         const char* n = e->d_name;
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        if (depth == 0 && std::strcmp(n, Files::kTreeIndex) == 0) continue;
         std::string path = dir + n;
         unsigned char type = e->d_type;
         if (type == DT_UNKNOWN || type == DT_LNK) {
@@ -94,6 +100,109 @@ void walk(const std::string& dir, std::unordered_set<std::string>& out, int dept
             walk(path + "/", out, depth + 1, entries);
     }
     ::closedir(d);
+}
+
+// The whole of a small file, or false when it cannot be read.
+bool readWhole(const std::string& path, std::string& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buf[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        out.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool parseCount(const char*& p, const char* end, long long& out) {
+    if (p == end || *p < '0' || *p > '9') return false;
+    out = 0;
+    while (p != end && *p >= '0' && *p <= '9') {
+        if (out > (1LL << 50)) return false;
+        out = out * 10 + (*p++ - '0');
+    }
+    return true;
+}
+
+enum class Index { Taken, Absent, Stale, Damaged };
+
+// The tree the build listed in the root's index (see Files.h). Taken when the index is whole and
+// every folder it names is still a folder with the change time it recorded; Stale when a folder
+// changed since (a copied tree, a file added or removed), Damaged with a reason when the index
+// itself is not whole. Nothing is kept unless it is taken.
+Index readIndex(const std::string& root, std::unordered_set<std::string>& out, std::string& reason) {
+    std::string text;
+    if (!readWhole(root + Files::kTreeIndex, text)) return Index::Absent;
+    static const char kHead[] = "tazzle-tree 1\n";
+    if (text.compare(0, sizeof kHead - 1, kHead) != 0) {
+        reason = text.empty() ? "empty" : "not a tree index";
+        return Index::Damaged;
+    }
+    // The last line, "end <files> <crc-32 of everything before it>", shows the index is whole.
+    if (text.back() != '\n') {
+        reason = "cut short";
+        return Index::Damaged;
+    }
+    const size_t last = text.rfind('\n', text.size() - 2) + 1;
+    const char* q = text.data() + last;
+    const char* const eot = text.data() + text.size() - 1;
+    long long files = 0;
+    unsigned long crc = 0;
+    bool whole = eot - q > 4 && std::memcmp(q, "end ", 4) == 0;
+    if (whole) q += 4;
+    whole = whole && parseCount(q, eot, files) && files <= static_cast<long long>(kMaxEntries) && q != eot &&
+            *q++ == ' ' && eot - q == 8;
+    for (; whole && q != eot; ++q) {   // exactly eight lower-case hex digits, as written
+        const int digit = *q >= '0' && *q <= '9' ? *q - '0' : *q >= 'a' && *q <= 'f' ? *q - 'a' + 10 : -1;
+        whole = digit >= 0;
+        crc = crc << 4 | unsigned(digit);
+    }
+    if (!whole) {
+        reason = "cut short";
+        return Index::Damaged;
+    }
+    if (crc32(0L, reinterpret_cast<const Bytef*>(text.data()), uInt(last)) != crc) {
+        reason = "its check sum differs";
+        return Index::Damaged;
+    }
+    out.reserve(size_t(files));
+    const char* p = text.data() + sizeof kHead - 1;
+    const char* const end = text.data() + last;
+    std::string path;
+    Index result = Index::Taken;
+    while (p != end && result == Index::Taken) {
+        const char* eol = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        long long sec = 0, nsec = 0;
+        struct stat st;
+        if (eol - p < 3 || p[1] != ' ') {
+            result = Index::Damaged;
+        } else if (p[0] == 'd') {
+            p += 2;
+            if (!parseCount(p, eol, sec) || p == eol || *p++ != ' ' || !parseCount(p, eol, nsec) || p == eol ||
+                *p++ != ' ') {
+                result = Index::Damaged;
+            } else {
+                path.assign(root).append(p, eol);
+                if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_mtim.tv_sec != sec ||
+                    st.st_mtim.tv_nsec != nsec)
+                    result = Index::Stale;
+            }
+        } else if (p[0] == 'f') {
+            out.emplace(root + std::string(p + 2, eol));
+        } else {
+            result = Index::Damaged;
+        }
+        p = eol + 1;
+    }
+    if (result == Index::Taken && out.size() != size_t(files)) result = Index::Damaged;
+    if (result == Index::Damaged) reason = "a malformed line";
+    if (result != Index::Taken) out.clear();
+    return result;
 }
 
 }  // namespace
@@ -114,10 +223,17 @@ void Files::purge() {
 
 void Files::learnTree() const {
     m_tree.clear();
-    size_t entries = 0;
-    walk(m_root, m_tree, 0, entries);
+    std::string reason;
+    const Index index = readIndex(m_root, m_tree, reason);
+    if (index == Index::Taken) {
+        ++m_counts.indexed;
+    } else {
+        if (index == Index::Damaged) LogOnce::damaged("Files", m_root + kTreeIndex, reason);
+        size_t entries = 0;
+        walk(m_root, m_tree, 0, entries);
+        ++m_counts.walks;
+    }
     m_learntRoot = m_root;
-    ++m_counts.walks;
 }
 
 bool Files::underRoot(const std::string& path) const {

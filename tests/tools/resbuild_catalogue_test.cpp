@@ -11,20 +11,12 @@
 #include <fstream>
 #include <string>
 
+#include "RunResbuild.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-const std::string kTool = std::string(TAZZLE_BINARY_DIR) + "/tools/resbuild";
-
-int run(const std::string& cmd, std::string& out) {
-    FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    const int st = ::pclose(p);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
+using tools_test::runResbuild;
 
 // A small tree: two images (one by range), a particle, an armature and a DragonBones pair.
 class Tree {
@@ -34,7 +26,7 @@ public:
         std::string manifest = "img/a_%02d.png 0..1 256x64\nimg/b.png 64x64\n";
         std::ofstream(m_dir.file("m.txt")) << manifest;
         std::string out;
-        run(kTool + " generate '" + m_dir.file("m.txt") + "' '" + m_dir.file("r") + "'", out);
+        runResbuild("generate '" + m_dir.file("m.txt") + "' '" + m_dir.file("r") + "'", out);
         write("img/p.plist", "<plist><dict><key>duration</key><real>0.3</real></dict></plist>");
         write("ani/fig.ExportJson",
               R"({"format":"eng.armature/1","armatures":[{"name":"fig","fps":60,
@@ -51,7 +43,7 @@ public:
     // Runs the check with the catalogue text: the exit status; the printed lines in `out`.
     int check(const std::string& catalogue, std::string& out) {
         std::ofstream(m_dir.file("c.txt")) << catalogue;
-        return run(kTool + " check '" + m_dir.file("c.txt") + "' '" + m_dir.file("r") + "'", out);
+        return runResbuild("check '" + m_dir.file("c.txt") + "' '" + m_dir.file("r") + "'", out);
     }
 
 private:

@@ -13,23 +13,16 @@
 #include <string>
 
 #include "eng/ImageHeader.h"
+#include "RunResbuild.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-const std::string kTool = std::string(TAZZLE_BINARY_DIR) + "/tools/resbuild";
-
 // Runs "resbuild generate" on a manifest text; the exit status and the tool's messages.
 int generate(const eng::testing::TempDir& dir, const std::string& manifest, std::string& out) {
     std::ofstream(dir.file("m.txt")) << manifest;
-    const std::string cmd = kTool + " generate '" + dir.file("m.txt") + "' '" + dir.file("out") + "' 2>&1";
     ::mkdir(dir.file("out").c_str(), 0755);
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    const int st = ::pclose(p);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return tools_test::runResbuild("generate '" + dir.file("m.txt") + "' '" + dir.file("out") + "'", out);
 }
 
 std::string readAll(const std::string& path) {

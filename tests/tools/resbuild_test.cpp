@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "eng/Files.h"
+#include "RunResbuild.h"
 #include "testing/TempDir.h"
 #include "framework/data/AchiData.h"
 #include "framework/data/DailyData.h"
@@ -38,7 +39,6 @@ using namespace Y_Arcade;
 
 namespace {
 
-const std::string kTool = std::string(TAZZLE_BINARY_DIR) + "/tools/resbuild";
 const std::string kSources = std::string(TAZZLE_SOURCE_DIR) + "/res/tables/";
 const std::string kShipped = std::string(TAZZLE_RES_DIR) + "/data/";
 
@@ -48,15 +48,8 @@ struct ToolRun {
 };
 
 ToolRun run(const std::string& args) {
-    std::string cmd = kTool + " " + args + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
     ToolRun r{-1, ""};
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = ::pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.status = tools_test::runResbuild(args, r.out);
     return r;
 }
 

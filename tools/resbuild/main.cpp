@@ -5,6 +5,8 @@
 //   resbuild generate MANIFEST OUT_DIR write every image, font and sound the manifest lists (Manifest.h)
 //   resbuild check CATALOGUE RES_DIR   check a runtime tree against the catalogue (Catalogue.h): one
 //                                      line per fault, exit status 1 when there is any
+//   resbuild index RES_DIR             write the tree's index RES_DIR/.tree, the list of its folders
+//                                      and files the app reads instead of walking it (TreeIndex.h)
 // A malformed source row is an error naming the file and line; the exit status is then 1.
 #include <sys/stat.h>
 
@@ -20,6 +22,7 @@
 #include "Manifest.h"
 #include "TableCodec.h"
 #include "TableSchema.h"
+#include "TreeIndex.h"
 
 namespace {
 
@@ -122,7 +125,8 @@ int usage() {
                  "       resbuild encode SRC.jsonl OUT.bin\n"
                  "       resbuild --dump FILE.bin\n"
                  "       resbuild generate MANIFEST OUT_DIR\n"
-                 "       resbuild check CATALOGUE RES_DIR\n");
+                 "       resbuild check CATALOGUE RES_DIR\n"
+                 "       resbuild index RES_DIR\n");
     return 2;
 }
 
@@ -146,6 +150,12 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 3 && args[0] == "generate") return generateAll(args[1], args[2]);
     if (args.size() == 3 && args[0] == "check") return checkTree(args[1], args[2]);
+    if (args.size() == 2 && args[0] == "index") {
+        std::string note;
+        const bool ok = resbuild::writeTreeIndex(args[1], note);
+        if (!note.empty()) std::fprintf(ok ? stdout : stderr, "%s\n", note.c_str());
+        return ok ? 0 : 1;
+    }
     if (args.size() == 2 && args[0] == "--dump") {
         const resbuild::TableSchema* t = resbuild::findTable(stemOf(args[1]));
         if (!t) {

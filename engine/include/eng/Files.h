@@ -9,9 +9,20 @@
 //   lies under the resource root ("loading" -> <root>/loading/), an absolute one is taken as given.
 // - fullPath(""): ""; an absolute name is returned when it exists; a relative name is tried against
 //   each entry in order and the first existing regular file wins; otherwise "".
-// - Resource files do not change while the app runs: the tree under the resource root is learnt in
-//   one walk at the first lookup after the root is set, and names under it are answered from
-//   memory after that (a miss as well). Everything outside the root (the writable folder, files
+// - Resource files do not change while the app runs: the tree under the resource root is learnt
+//   once, at the first lookup after the root is set, and names under it are answered from memory
+//   after that (a miss as well). It is learnt from the root's index ".tree", which the build writes
+//   (tools/resbuild), while every folder the index names still has the change time it recorded;
+//   otherwise (no index, a file added, removed or renamed since, a copied tree) from one walk of
+//   the folders. The index file itself is not a resource. Its format, one entry a line:
+//     tazzle-tree 1
+//     d <mtime seconds> <mtime nanoseconds> <folder relative to the root, ending in '/'; "" for the root>
+//     f <file relative to the root>
+//     end <number of f lines> <crc-32 of every byte before this line, in hex>
+//   An index that is not whole (cut short, its check sum differing, a malformed line) is logged
+//   once, `Files: "<root>.tree" is damaged: <reason>`, and the tree is walked. The build sets each
+//   folder's change time a second back as it lists it, so a change made in it afterwards, however
+//   soon, leaves it another time. Everything outside the root (the writable folder, files
 //   unpacked there, absolute entries elsewhere) stays live: asked of the file system each time.
 // - readBytes/readText return the whole file, empty for a missing or empty file. text() keeps a
 //   resource file's text after its first read and shares it; files outside the root are read
@@ -36,6 +47,7 @@ namespace eng {
 class Files {
 public:
     static Files* shared();
+    static constexpr const char* kTreeIndex = ".tree";   // the build's list of the resource tree
 
     void setResourceRoot(const std::string& root);   // also resets the search list to [root]
     const std::string& getResourceRoot() const { return m_root; }
@@ -71,10 +83,11 @@ public:
     using PurgeHook = void (*)();
     static bool addPurgeHook(PurgeHook hook);   // always true; registering twice keeps one entry
 
-    // Counts for tests and benchmarks: walks of the resource tree, and file-system lookups
+    // Counts for tests and benchmarks: how the resource tree was learnt, and file-system lookups
     // (stat calls) made by lookups since the last purge.
     struct Counts {
-        int walks = 0;
+        int walks = 0;     // trees learnt by walking the folders
+        int indexed = 0;   // trees learnt from the build's index
         long stats = 0;
         long opens = 0;
     };

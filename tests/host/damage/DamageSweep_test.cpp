@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "eng/Files.h"
 #include "host/HostApp.h"
 #include "host/PlantRoad.h"
 #include "host/tour/Tour.h"
@@ -501,8 +502,11 @@ TEST_P(DamageSweepTest, Shard) {
     const std::string res = dir.file("res");
     fs::copy(shipped, res, fs::copy_options::recursive);
     std::vector<std::string> files;
+    // The tree's index is not a resource: a copied tree is walked, and the file layer's own tests
+    // damage the index.
     for (const auto& e : fs::recursive_directory_iterator(res))
-        if (e.is_regular_file()) files.push_back(fs::relative(e.path(), res).string());
+        if (e.is_regular_file() && fs::relative(e.path(), res).string() != eng::Files::kTreeIndex)
+            files.push_back(fs::relative(e.path(), res).string());
     std::sort(files.begin(), files.end());
     ASSERT_GT(files.size(), 100u);
 
