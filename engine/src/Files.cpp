@@ -102,8 +102,11 @@ void walk(const std::string& dir, std::unordered_set<std::string>& out, int dept
     ::closedir(d);
 }
 
-// The whole of a small file, or false when it cannot be read.
-bool readWhole(const std::string& path, std::string& out) {
+// The whole of a file, appended to `out` (a string or a byte vector), in plain reads to the end: no
+// size query first (a stdio stream asks for one on every open). False when it cannot be opened or
+// a read fails.
+template <class Bytes>
+bool readWhole(const std::string& path, Bytes& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     char buf[65536];
@@ -113,7 +116,7 @@ bool readWhole(const std::string& path, std::string& out) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) ok = false;
         if (n <= 0) break;
-        out.append(buf, size_t(n));
+        out.insert(out.end(), buf, buf + n);
     }
     ::close(fd);
     return ok;
@@ -341,17 +344,7 @@ std::vector<uint8_t> Files::readBytes(const std::string& name) const {
     const std::string path = fullPath(name);   // a full path is taken as it is
     if (path.empty()) return out;
     ++m_counts.opens;
-    // Plain reads to the end: no size query first (a stdio stream asks for one on every open).
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return out;
-    uint8_t buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        out.insert(out.end(), buf, buf + n);
-    }
-    ::close(fd);
+    readWhole(path, out);
     return out;
 }
 
