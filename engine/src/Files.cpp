@@ -42,11 +42,19 @@ bool isRegularFile(const std::string& p) {
 
 // "a//b", "a/./b" and "a/x/../b" spelled as "a/b", so that a name with such parts meets the
 // learnt tree the way the file system would resolve it (symbolic links aside).
+// One pass over the name: every lookup of every search folder asks this.
 bool needsTidying(const std::string& p) {
-    return p.find("//") != std::string::npos || p.find("/./") != std::string::npos ||
-           p.find("/../") != std::string::npos ||
-           (p.size() >= 2 && p.compare(p.size() - 2, 2, "/.") == 0) ||
-           (p.size() >= 3 && p.compare(p.size() - 3, 3, "/..") == 0);
+    const char* s = p.data();
+    const size_t n = p.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        if (s[i] != '/') continue;
+        if (s[i + 1] == '/') return true;
+        if (s[i + 1] != '.') continue;
+        size_t j = i + 2;   // "/." or "/.." as a whole part
+        if (j < n && s[j] == '.') ++j;
+        if (j == n || s[j] == '/') return true;
+    }
+    return false;
 }
 
 std::string tidy(const std::string& p) {

@@ -78,6 +78,28 @@ TEST_F(FileLayer, AfterOneWalkNamesAndMissesCostNoSystemCall) {
     EXPECT_EQ(f->counts().walks, 1);
 }
 
+TEST_F(FileLayer, NamesSpelledWithEmptyDotAndDotDotPartsMeetTheLearntTree) {
+    Files* f = Files::shared();
+    const struct {
+        const char* name;
+        bool found;
+    } cases[] = {
+        {"img/a.png", true},          {"img//a.png", true},       {"img/./a.png", true},
+        {"ui/../img/a.png", true},    {"img/.//./a.png", true},   {"ui/x/../../img/a.png", true},
+        {"img/.a.png", false},        {"img/..a.png", false},     {"img/a..png", false},
+        {"img/a.png/..", false},      {"img/...", false},         {"img/../ui/menu.csb", true},
+        // Tidied by spelling alone, as the layer does: a trailing "." or "/" goes, and a name
+        // tried in the "ui" folder may climb out of it.
+        {"img/a.png/.", true},        {"ui/./menu.csb/", true},   {"ui/../../img/a.png", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(f->exists(c.name), c.found) << c.name;
+    // A full path spelled the same ways.
+    EXPECT_TRUE(f->exists(res.path() + "img//a.png"));
+    EXPECT_TRUE(f->exists(res.path() + "ui/.././img/a.png"));
+    EXPECT_FALSE(f->exists(res.path() + "img/a.png/.."));
+    EXPECT_FALSE(f->exists(res.path() + "img/.a.png"));
+}
+
 TEST_F(FileLayer, TheWritableFolderStaysLiveAndTheTreeChangesOnlyWithAPurge) {
     Files* f = Files::shared();
     EXPECT_EQ(f->fullPath("late.csb"), "");
